@@ -1,0 +1,75 @@
+// Splitting and joining of file specifications.
+#include "common/FileSpec.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace corvelle {
+namespace {
+
+bool IsSeparator(char c, PathStyle style) {
+  return style == PathStyle::Windows ? (c == '\\' || c == ':') : c == '/';
+}
+
+char Separator(PathStyle style) { return style == PathStyle::Windows ? '\\' : '/'; }
+
+}  // namespace
+
+void dufile_SplitFileSpec(const std::string& sFileSpec, std::string& sFilePath,
+                          std::string& sFileName, PathStyle style) {
+  std::size_t cut = std::string::npos;
+  for (std::size_t i = sFileSpec.size(); i > 0; --i) {
+    if (IsSeparator(sFileSpec[i - 1], style)) {
+      cut = i - 1;
+      break;
+    }
+  }
+  if (cut == std::string::npos) {
+    sFilePath.clear();
+    sFileName = sFileSpec;
+    return;
+  }
+  sFilePath = sFileSpec.substr(0, cut + 1);
+  sFileName = sFileSpec.substr(cut + 1);
+  if (!sFilePath.empty() && sFilePath.back() == Separator(style)) sFilePath.pop_back();
+}
+
+bool dufile_tfDirExists(const std::string& sDirSpec) {
+  if (sDirSpec.empty()) return false;
+  std::error_code error;
+  const bool found = std::filesystem::exists(std::filesystem::path(sDirSpec), error);
+  return !error && found;
+}
+
+std::string HeldFolder(const std::string& folder, PathStyle style) {
+  if (style == PathStyle::Windows && folder.size() == 3 && folder[1] == ':' && folder[2] == '\\')
+    return folder.substr(0, 2);
+  return folder;
+}
+
+std::string JoinFolderFile(const std::string& folder, const std::string& fileName,
+                           PathStyle style) {
+  if (style == PathStyle::Windows) {
+    // The drive-root cut alone: any other folder text is taken as the lists report it.
+    std::string base = folder.size() == 3 ? folder.substr(0, 2) : folder;
+    return base + '\\' + fileName;
+  }
+  std::string base = folder;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + '/' + fileName;
+}
+
+std::string StoredFolder(const std::string& folder, PathStyle style) {
+  if (style == PathStyle::Windows && folder.size() == 2) return folder + '\\';
+  return folder;
+}
+
+std::string DefaultFolder(PathStyle style) {
+  if (style == PathStyle::Windows) return "c:";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0' && dufile_tfDirExists(home)) return home;
+  return "/";
+}
+
+}  // namespace corvelle
