@@ -1,0 +1,28 @@
+// The keys of corvelle.ini with their lengths and defaults, in the order Corvelle reads them.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace corvelle {
+
+struct SettingKey {
+  std::string_view section;
+  std::string_view key;
+  std::size_t max;  // longest value a read keeps
+  std::string_view defaultValue;
+  int row;  // row of the key table; the six ID3Tag and the six ActiveTag keys share one row each
+};
+
+// All 43 keys in read order; ID3Tag0..ID3Tag5 come before ActiveTag0..ActiveTag5.
+std::span<const SettingKey> CorvelleKeyTable();
+
+// The key of exactly that section and key name (case-sensitive). An unknown pair gives a key
+// with empty names, max 0, an empty default and row 0.
+const SettingKey& FindSettingKey(std::string_view section, std::string_view key);
+
+// The buffer size a profile read of this key uses.
+inline std::size_t Capacity(const SettingKey& k) { return k.max + 1; }
+
+}  // namespace corvelle

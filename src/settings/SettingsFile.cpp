@@ -1,0 +1,248 @@
+// Profile-style parsing, editing and the atomic save of the settings text.
+#include "settings/SettingsFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace corvelle {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+bool WrappedInQuotes(std::string_view text) {
+  return text.size() >= 2 && IsQuote(text.front()) && text.front() == text.back();
+}
+
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine {
+  LineKind kind = LineKind::Other;
+  std::string_view name;   // section or key name, trimmed
+  std::string_view value;  // a key's value, trimmed and unquoted
+};
+
+ParsedLine Parse(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == ';') return {};
+  if (line.front() == '[') {
+    // "[name" without the closing bracket still opens a section named by the rest of the line.
+    std::string_view name = line.substr(1);
+    name = name.substr(0, name.find(']'));
+    return {LineKind::Section, Trim(name), {}};
+  }
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  std::string_view value = Trim(line.substr(equals + 1));
+  if (WrappedInQuotes(value)) value = value.substr(1, value.size() - 2);
+  return {LineKind::Key, Trim(line.substr(0, equals)), value};
+}
+
+// Length of the well-formed UTF-8 sequence at `pos`, or 1 for a byte that starts none.
+std::size_t CharacterLength(std::string_view text, std::size_t pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  std::size_t length = 1;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the first continuation byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 1;
+  }
+  if (pos + length > text.size()) return 1;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char c = byte(pos + i);
+    const unsigned char lo = i == 1 ? low : 0x80;
+    const unsigned char hi = i == 1 ? high : 0xBF;
+    if (c < lo || c > hi) return 1;
+  }
+  return length;
+}
+
+std::string CutToCharacters(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += CharacterLength(text, pos);
+  return std::string(text.substr(0, pos));
+}
+
+bool HasLineBreakOrNul(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+SettingsFile SettingsFile::Load(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return {};
+  return FromText(text);
+}
+
+SettingsFile SettingsFile::FromText(std::string_view text) {
+  SettingsFile file;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    file.lines_.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return file;
+}
+
+std::string SettingsFile::Read(std::string_view section, std::string_view key,
+                               std::string_view defaultValue, std::size_t capacity) const {
+  const std::size_t keep = capacity == 0 ? 0 : capacity - 1;
+  section = Trim(section);
+  key = Trim(key);
+  bool inSection = false;
+  for (const std::string& line : lines_) {
+    const ParsedLine parsed = Parse(line);
+    if (parsed.kind == LineKind::Section) {
+      if (inSection) break;  // only the first section of the name is read
+      inSection = SameName(parsed.name, section);
+    } else if (inSection && parsed.kind == LineKind::Key && SameName(parsed.name, key)) {
+      return CutToCharacters(parsed.value, keep);
+    }
+  }
+  return CutToCharacters(defaultValue, keep);
+}
+
+bool SettingsFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+  section = Trim(section);
+  key = Trim(key);
+  if (section.empty() || key.empty() || HasLineBreakOrNul(section) || HasLineBreakOrNul(key) ||
+      HasLineBreakOrNul(value) || section.find(']') != std::string_view::npos ||
+      key.find('=') != std::string_view::npos || key.front() == ';' || key.front() == '[') {
+    return false;
+  }
+
+  std::string line(key);
+  line += '=';
+  const bool needsQuotes =
+      !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || WrappedInQuotes(value));
+  if (needsQuotes) line += '"';
+  line += value;
+  if (needsQuotes) line += '"';
+
+  std::optional<std::size_t> header;
+  for (std::size_t i = 0; i < lines_.size() && !header; ++i) {
+    const ParsedLine parsed = Parse(lines_[i]);
+    if (parsed.kind == LineKind::Section && SameName(parsed.name, section)) header = i;
+  }
+  if (!header) {
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.push_back(std::move(line));
+    return true;
+  }
+
+  std::size_t lastKey = *header;
+  for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
+    const ParsedLine parsed = Parse(lines_[i]);
+    if (parsed.kind == LineKind::Section) break;
+    if (parsed.kind != LineKind::Key) continue;
+    if (SameName(parsed.name, key)) {
+      lines_[i] = std::move(line);
+      return true;
+    }
+    lastKey = i;
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastKey + 1), std::move(line));
+  return true;
+}
+
+std::string SettingsFile::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+bool SettingsFile::Save(const std::filesystem::path& file) const {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path target = file;
+  if (fs::is_symlink(file, error)) {
+    const fs::path resolved = fs::weakly_canonical(file, error);
+    if (!error) target = resolved;
+  }
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  fs::create_directories(folder, error);
+  if (!fs::is_directory(folder, error)) return false;
+
+  // Keep the mode of the file being replaced; a new file is readable by all, writable by its owner.
+  mode_t mode = 0644;
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) mode = old.st_mode & 07777;
+
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, Text()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(pattern.c_str(), target.c_str()) != 0) {
+    ::unlink(pattern.c_str());
+    return false;
+  }
+  // Make the rename itself durable; a failure here no longer risks the file's contents.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace corvelle
