@@ -1,0 +1,187 @@
+// A small WAV writer for tests; huge chunks become holes so that sparse files stay cheap.
+#include "support/WavFixture.h"
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <random>
+#include <stdexcept>
+
+namespace corvelle::fixture {
+namespace {
+
+// File content as a list of pieces: bytes, or a run of zeros written as a hole.
+struct Piece {
+    std::string bytes;
+    std::uint64_t hole = 0;
+};
+
+using Pieces = std::vector<Piece>;
+
+std::uint64_t SizeOf(const Pieces& pieces) {
+    std::uint64_t size = 0;
+    for (const auto& piece : pieces) size += piece.bytes.size() + piece.hole;
+    return size;
+}
+
+std::string Id(const std::string& id) { return (id + "    ").substr(0, 4); }
+
+void AddChunk(Pieces& pieces, const std::string& id, std::uint32_t declared, std::string data,
+              std::uint64_t zeroBytes, bool pad) {
+    pieces.push_back({Id(id) + Le32(declared) + std::move(data), zeroBytes});
+    if (pad) pieces.push_back({std::string(1, '\0'), 0});
+}
+
+void AddExtra(Pieces& pieces, const ExtraChunk& chunk) {
+    const std::uint64_t size = chunk.data.size() + chunk.zeroBytes;
+    AddChunk(pieces, chunk.id, static_cast<std::uint32_t>(size), chunk.data, chunk.zeroBytes, size % 2);
+}
+
+bool IsFloat(const WavSpec& spec) {
+    const auto tag = spec.formatTag == 0xFFFE ? spec.subFormatTag : spec.formatTag;
+    return tag == 3 && (spec.bitsPerSample == 32 || spec.bitsPerSample == 64);
+}
+
+std::string Sample(const WavSpec& spec, double value) {
+    const unsigned width = (spec.bitsPerSample + 7u) / 8u;
+    std::string bytes;
+    if (IsFloat(spec)) {
+        if (width == 4) {
+            const float f = static_cast<float>(value);
+            bytes.assign(reinterpret_cast<const char*>(&f), sizeof f);
+        } else {
+            bytes.assign(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+        return bytes;
+    }
+    if (width == 0) return bytes;
+    const unsigned bits = std::min(spec.bitsPerSample, std::uint16_t(64));
+    const double full = std::ldexp(1.0, int(bits) - 1) - 1.0;
+    std::int64_t level = std::llround(value * full);
+    if (width == 1) level += 128;  // 8-bit samples are unsigned
+    std::uint64_t word = static_cast<std::uint64_t>(level) << (width * 8 > bits ? width * 8 - bits : 0);
+    for (unsigned i = 0; i < width; ++i) bytes.push_back(char(i < 8 ? (word >> (8 * i)) & 0xFF : 0));
+    return bytes;
+}
+
+std::string Samples(const WavSpec& spec) {
+    std::string data;
+    for (std::uint32_t frame = 0; frame < spec.frames; ++frame) {
+        const double value = spec.signal == Signal::Sine
+                                 ? 0.5 * std::sin(2 * std::numbers::pi * 440.0 * frame / spec.sampleRate)
+                                 : 0.0;
+        const std::string sample = Sample(spec, value);
+        for (std::uint16_t channel = 0; channel < spec.channels; ++channel) data += sample;
+    }
+    return data;
+}
+
+std::string FormatData(const WavSpec& spec) {
+    const std::uint16_t align = BlockAlign(spec);
+    std::string fmt = Le16(spec.formatTag) + Le16(spec.channels) + Le32(spec.sampleRate) +
+                      Le32(spec.sampleRate * align) + Le16(align) + Le16(spec.bitsPerSample);
+    std::string extensible = Le16(22) + Le16(spec.bitsPerSample) + Le32(spec.channels == 1 ? 0x4 : 0x3) +
+                             Le16(spec.subFormatTag) +
+                             std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    const std::uint32_t size =
+        spec.fmtSize.value_or(spec.formatTag == 1 ? 16 : spec.formatTag == 0xFFFE ? 40 : 18);
+    if (spec.formatTag == 0xFFFE) fmt += extensible;
+    else fmt += Le16(0);
+    fmt.resize(size, '\0');
+    return fmt;
+}
+
+Pieces Layout(const WavSpec& spec) {
+    Pieces body;
+    body.push_back({spec.formType.substr(0, 4), 0});
+    for (const auto& chunk : spec.beforeFmt) AddExtra(body, chunk);
+    if (!spec.omitFmt) {
+        std::string fmt = FormatData(spec);
+        const auto declared = spec.fmtDeclaredSize.value_or(static_cast<std::uint32_t>(fmt.size()));
+        const bool pad = fmt.size() % 2;
+        AddChunk(body, "fmt ", declared, std::move(fmt), 0, pad);
+    }
+    for (const auto& chunk : spec.beforeData) AddExtra(body, chunk);
+    if (!spec.omitData) {
+        std::string samples = Samples(spec);
+        const std::uint64_t bytes = spec.dataBytes.value_or(samples.size());
+        const auto declared = spec.dataDeclaredSize.value_or(static_cast<std::uint32_t>(bytes));
+        const std::uint64_t hole = bytes > samples.size() ? bytes - samples.size() : 0;
+        if (bytes < samples.size()) samples.resize(bytes);
+        const bool pad = spec.padOddData && bytes == declared && bytes % 2;
+        AddChunk(body, "data", declared, std::move(samples), hole, pad);
+    }
+    for (const auto& chunk : spec.afterData) AddExtra(body, chunk);
+    const auto riffSize = spec.riffSize.value_or(static_cast<std::uint32_t>(SizeOf(body)));
+    Pieces file{{"RIFF" + Le32(riffSize), 0}};
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+}  // namespace
+
+std::string Le16(std::uint16_t value) {
+    return {char(value & 0xFF), char(value >> 8)};
+}
+
+std::string Le32(std::uint32_t value) {
+    return Le16(std::uint16_t(value & 0xFFFF)) + Le16(std::uint16_t(value >> 16));
+}
+
+std::uint16_t BlockAlign(const WavSpec& spec) {
+    return static_cast<std::uint16_t>(spec.channels * ((spec.bitsPerSample + 7u) / 8u));
+}
+
+std::string ChunkBytes(const std::string& id, const std::string& data) {
+    std::string bytes = Id(id) + Le32(static_cast<std::uint32_t>(data.size())) + data;
+    if (data.size() % 2) bytes.push_back('\0');
+    return bytes;
+}
+
+std::string WavBytes(const WavSpec& spec) {
+    std::string bytes;
+    for (const auto& piece : Layout(spec)) bytes += piece.bytes + std::string(piece.hole, '\0');
+    return bytes;
+}
+
+std::filesystem::path WriteWav(const std::filesystem::path& path, const WavSpec& spec) {
+    const Pieces pieces = Layout(spec);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (const auto& piece : pieces) {
+            out.write(piece.bytes.data(), static_cast<std::streamsize>(piece.bytes.size()));
+            out.seekp(static_cast<std::streamoff>(piece.hole), std::ios::cur);
+        }
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+    }
+    std::filesystem::resize_file(path, SizeOf(pieces));  // a hole at the very end
+    return path;
+}
+
+std::filesystem::path WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+    return path;
+}
+
+TempDir::TempDir() {
+    std::random_device random;
+    for (;;) {
+        const auto candidate = std::filesystem::temp_directory_path() /
+                               ("corvelle-test-" + std::to_string(random()) + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace corvelle::fixture

@@ -1,0 +1,80 @@
+// A small WAV writer and temporary folder for tests: well-formed files and deliberately broken ones.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvelle::fixture {
+
+// An extra chunk; its data is `data` followed by `zeroBytes` zero bytes, which are written as
+// a hole (a sparse file) so that huge chunks cost nothing. An odd size gets its pad byte.
+struct ExtraChunk {
+    std::string id;  // four characters
+    std::string data;
+    std::uint64_t zeroBytes = 0;
+};
+
+enum class Signal { Silence, Sine };
+
+// What to write. Defaults give a canonical 44100 Hz 16-bit stereo PCM file without samples.
+// Layout: RIFF header, beforeFmt..., "fmt ", beforeData..., "data", afterData...
+struct WavSpec {
+    std::uint16_t formatTag = 1;       // 1 PCM, 3 float, 0xFFFE extensible, anything else
+    std::uint16_t subFormatTag = 1;    // the extensible sub-format (standard GUID)
+    std::uint16_t channels = 2;
+    std::uint32_t sampleRate = 44100;
+    std::uint16_t bitsPerSample = 16;
+    std::uint32_t frames = 0;
+    Signal signal = Signal::Silence;
+
+    // The "fmt " data: 16 bytes for PCM, 40 for extensible, else 18. fmtSize cuts or
+    // zero-extends the canonical bytes; fmtDeclaredSize writes another size into its header.
+    std::optional<std::uint32_t> fmtSize;
+    std::optional<std::uint32_t> fmtDeclaredSize;
+    bool omitFmt = false;
+
+    // The "data" chunk: dataDeclaredSize overrides the size in its header; dataBytes is how many
+    // bytes really follow (fewer cut the samples short, more are added as a zero hole).
+    std::optional<std::uint32_t> dataDeclaredSize;
+    std::optional<std::uint64_t> dataBytes;
+    bool omitData = false;
+    bool padOddData = true;  // the pad byte after odd data that is not cut short
+
+    std::string formType = "WAVE";
+    std::optional<std::uint32_t> riffSize;  // instead of the true size
+    std::vector<ExtraChunk> beforeFmt, beforeData, afterData;
+};
+
+// Block alignment as the writer uses it: channels times whole bytes per sample.
+std::uint16_t BlockAlign(const WavSpec& spec);
+
+// The file's bytes, holes written out as zeros (for small files that a test edits).
+std::string WavBytes(const WavSpec& spec);
+// Writes the file, holes as real holes. Returns the path.
+std::filesystem::path WriteWav(const std::filesystem::path& path, const WavSpec& spec);
+// Writes raw bytes.
+std::filesystem::path WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+// One chunk: identifier, little-endian size and data, plus a pad byte for odd sizes.
+std::string ChunkBytes(const std::string& id, const std::string& data);
+// Little-endian integers as bytes.
+std::string Le16(std::uint16_t value);
+std::string Le32(std::uint32_t value);
+
+// A fresh folder under the system's temporary folder, removed with its content at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace corvelle::fixture
