@@ -228,7 +228,9 @@ bool SettingsFile::Save(const std::filesystem::path& file) const {
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) mode = old.st_mode & 07777;
 
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // The temporary name stays within the 255-byte name limit whatever the target's length.
+  const std::string name = target.filename().string().substr(0, 200);
+  std::string pattern = (folder / ("." + name + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
   const bool written = WriteAll(fd, Text()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
