@@ -1,9 +1,7 @@
-// Opening a WAV file for streaming and decoding its "fmt " chunk.
+// Opening a WAV file for streaming: locating its chunks and reading the data chunk.
 #include "wav/WaveFile.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 namespace corvelle {
 namespace {
@@ -12,51 +10,12 @@ namespace {
 constexpr std::size_t kFormatBytesDecoded = 40;
 constexpr std::size_t kMinimumFormatSize = 16;
 
-// The last 14 bytes of KSDATAFORMAT_SUBTYPE_* GUIDs that wrap a plain format tag.
-constexpr std::array<unsigned char, 14> kStandardGuidTail = {
-    0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-
-std::uint16_t Field16(const unsigned char* bytes, std::size_t size, std::size_t offset) {
-    if (offset + 2 > size) return 0;
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
-std::uint32_t Field32(const unsigned char* bytes, std::size_t size, std::size_t offset) {
-    if (offset + 4 > size) return 0;
-    return std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 |
-           std::uint32_t(bytes[offset + 2]) << 16 | std::uint32_t(bytes[offset + 3]) << 24;
-}
-
 std::optional<WaveFile> Fail(WaveOpenError why, WaveOpenError* error) {
     if (error) *error = why;
     return std::nullopt;
 }
 
 }  // namespace
-
-std::uint16_t WaveFormat::SampleFormat() const {
-    if (formatTag != kWaveFormatExtensible) return formatTag;
-    return subFormatIsStandard ? subFormatTag : 0;
-}
-
-WaveFormat DecodeWaveFormat(const unsigned char* bytes, std::size_t size) {
-    WaveFormat format;
-    format.formatTag = Field16(bytes, size, 0);
-    format.channels = Field16(bytes, size, 2);
-    format.sampleRate = Field32(bytes, size, 4);
-    format.averageBytesPerSecond = Field32(bytes, size, 8);
-    format.blockAlign = Field16(bytes, size, 12);
-    format.bitsPerSample = Field16(bytes, size, 14);
-    format.extraSize = Field16(bytes, size, 16);
-    if (format.formatTag == kWaveFormatExtensible && size >= 40) {
-        format.validBitsPerSample = Field16(bytes, size, 18);
-        format.channelMask = Field32(bytes, size, 20);
-        format.subFormatTag = Field16(bytes, size, 24);
-        format.subFormatIsStandard =
-            std::equal(kStandardGuidTail.begin(), kStandardGuidTail.end(), bytes + 26);
-    }
-    return format;
-}
 
 std::optional<WaveFile> OpenWave(const std::string& path, WaveOpenError* error) {
     if (error) *error = WaveOpenError::None;

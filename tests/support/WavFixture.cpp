@@ -1,6 +1,7 @@
 // A small WAV writer for tests; huge chunks become holes so that sparse files stay cheap.
 #include "support/WavFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -105,14 +106,18 @@ Pieces Layout(const WavSpec& spec) {
     if (!spec.omitData) {
         std::string samples = Samples(spec);
         const std::uint64_t bytes = spec.dataBytes.value_or(samples.size());
-        const auto declared = spec.dataDeclaredSize.value_or(static_cast<std::uint32_t>(bytes));
+        // Cut data still declares all its frames; added zeros are declared too.
+        const auto declared = spec.dataDeclaredSize.value_or(
+            static_cast<std::uint32_t>(std::max<std::uint64_t>(bytes, samples.size())));
         const std::uint64_t hole = bytes > samples.size() ? bytes - samples.size() : 0;
         if (bytes < samples.size()) samples.resize(bytes);
         const bool pad = spec.padOddData && bytes == declared && bytes % 2;
         AddChunk(body, "data", declared, std::move(samples), hole, pad);
     }
     for (const auto& chunk : spec.afterData) AddExtra(body, chunk);
-    const auto riffSize = spec.riffSize.value_or(static_cast<std::uint32_t>(SizeOf(body)));
+    // A body beyond 32 bits gets the largest size, as writers of huge files leave it.
+    const auto riffSize = spec.riffSize.value_or(
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(SizeOf(body), 0xFFFFFFFF)));
     Pieces file{{"RIFF" + Le32(riffSize), 0}};
     file.insert(file.end(), body.begin(), body.end());
     return file;

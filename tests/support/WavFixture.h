@@ -36,8 +36,9 @@ struct WavSpec {
     std::optional<std::uint32_t> fmtDeclaredSize;
     bool omitFmt = false;
 
-    // The "data" chunk: dataDeclaredSize overrides the size in its header; dataBytes is how many
-    // bytes really follow (fewer cut the samples short, more are added as a zero hole).
+    // The "data" chunk: dataBytes is how many bytes really follow (fewer cut the samples short
+    // while the header still declares them all; more are added as a zero hole and declared).
+    // dataDeclaredSize writes another size into the header.
     std::optional<std::uint32_t> dataDeclaredSize;
     std::optional<std::uint64_t> dataBytes;
     bool omitData = false;

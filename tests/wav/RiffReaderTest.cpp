@@ -1,6 +1,5 @@
-// Chunk walking, clamping and streaming reads of the RIFF reader and WaveFile.
+// Chunk walking, size clamping and bounded reads of the RIFF reader.
 #include "wav/RiffReader.h"
-#include "wav/WaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,25 +8,74 @@
 namespace corvelle {
 namespace {
 
-using fixture::ExtraChunk;
 using fixture::WavSpec;
+
+struct Walked {
+    std::string id;
+    std::uint32_t declared;
+    std::uint64_t available;
+    bool operator==(const Walked&) const = default;
+    friend void PrintTo(const Walked& w, std::ostream* out) {
+        *out << '"' << w.id << "\" " << w.declared << '/' << w.available;
+    }
+};
+
+std::vector<Walked> WalkFile(const std::filesystem::path& path) {
+    RiffReader reader;
+    EXPECT_TRUE(reader.Open(path.string()));
+    const auto form = reader.FindForm(ToFourCC("WAVE"));
+    if (!form) return {};
+    std::vector<Walked> walked;
+    for (const auto& chunk : reader.SubChunks(*form))
+        walked.push_back({FourCCText(chunk.id), chunk.declaredSize, chunk.availableSize});
+    return walked;
+}
 
 TEST(RiffReader, WalksChunksInFileOrderAcrossOddPadding) {
     fixture::TempDir dir;
     WavSpec spec;
+    spec.channels = 1;
+    spec.bitsPerSample = 8;
     spec.frames = 3;
     spec.beforeFmt = {{"junk", "abc"}};
     spec.beforeData = {{"fact", std::string(4, '\0')}};
     spec.afterData = {{"LIST", "INFOx"}};
-    const auto path = fixture::WriteWav(dir / "a.wav", spec);
+    EXPECT_EQ(WalkFile(fixture::WriteWav(dir / "a.wav", spec)),
+              (std::vector<Walked>{{"junk", 3, 3}, {"fmt ", 16, 16}, {"fact", 4, 4}, {"data", 3, 3},
+                                   {"LIST", 5, 5}}));
+}
 
+TEST(RiffReader, ClampsACutChunkToTheFile) {
+    fixture::TempDir dir;
+    WavSpec spec;
+    spec.frames = 100;
+    spec.dataBytes = 250;
+    EXPECT_EQ(WalkFile(fixture::WriteWav(dir / "cut.wav", spec)),
+              (std::vector<Walked>{{"fmt ", 16, 16}, {"data", 400, 250}}));
+}
+
+TEST(RiffReader, ReadsChunkDataBoundedAndNeverPastTheFile) {
+    fixture::TempDir dir;
+    WavSpec spec;
+    spec.beforeFmt = {{"note", "0123456789"}};
+    spec.omitData = true;
+    const auto path = fixture::WriteWav(dir / "n.wav", spec);
     RiffReader reader;
     ASSERT_TRUE(reader.Open(path.string()));
     const auto form = reader.FindForm(ToFourCC("WAVE"));
     ASSERT_TRUE(form);
-    std::vector<std::string> ids;
-    for (const auto& chunk : reader.SubChunks(*form)) ids.push_back(FourCCText(chunk.id));
-    EXPECT_EQ(ids, (std::vector<std::string>{"junk", "fmt ", "fact", "data", "LIST"}));
+    const auto note = reader.FindSubChunk(*form, ToFourCC("note"));
+    ASSERT_TRUE(note);
+    const auto bytes = [](std::vector<unsigned char> v) { return std::string(v.begin(), v.end()); };
+    EXPECT_EQ(bytes(reader.ReadChunk(*note, 4)), "0123");
+    EXPECT_EQ(bytes(reader.ReadChunk(*note, 1000)), "0123456789");
+    EXPECT_FALSE(reader.FindSubChunk(*form, ToFourCC("data")));
+
+    char byte = 0;
+    EXPECT_EQ(reader.ReadAt(reader.FileSize(), &byte, 1), 0);
+    reader.Close();
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_EQ(reader.ReadAt(0, &byte, 1), -1);
 }
 
 }  // namespace
