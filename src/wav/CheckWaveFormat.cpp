@@ -5,21 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "encoders/EncoderName.h"
+
 namespace corvelle {
 namespace {
 
 // Only the first 18 bytes are decoded; a longer block costs memory and changes nothing, so a
 // huge declared size is not allocated.
 constexpr std::uint32_t kMaxFormatBlock = 4096;
-
-enum class VerdictRule { L3enc, BladeEnc, Lenient };
-
-// Exact comparison; every other name takes the lenient branch of TOMPG and DWAV2MP3.
-VerdictRule RuleFor(const std::string& encoderName) {
-    if (encoderName == "Fraunhofer L3ENC") return VerdictRule::L3enc;
-    if (encoderName == "Blade's MP3 Encoder") return VerdictRule::BladeEnc;
-    return VerdictRule::Lenient;
-}
 
 std::string Describe(std::string_view prefix, const WaveFormat& format, std::string_view suffix) {
     std::string text(prefix);
@@ -35,21 +28,22 @@ std::string Incompatible(const WaveFormat& format, std::string_view suffix) {
 }
 const std::string kNotSupported = "Format: not supported!";
 
-FormatJudgement JudgeByTable(const WaveFormat& format, VerdictRule rule) {
+FormatJudgement JudgeByTable(const WaveFormat& format, EncoderKind kind) {
     const auto width = format.bitsPerSample;
-    switch (rule) {
-    case VerdictRule::L3enc:
+    switch (kind) {
+    case EncoderKind::L3enc:
         if (width == 16) return {Normal(format), true};
         if (width == 8) return {Incompatible(format, ", L3ENC incompatible"), false};
         return {kNotSupported, false};
-    case VerdictRule::BladeEnc: {
+    case EncoderKind::BladeEnc: {
         const auto rate = format.sampleRate;
         if (rate != 32000 && rate != 44100 && rate != 48000)
             return {Incompatible(format, ", BladeEnc incompat."), false};
         if (width == 8 || width == 16) return {Normal(format), true};
         return {kNotSupported, false};
     }
-    case VerdictRule::Lenient:
+    case EncoderKind::Tompg:
+    case EncoderKind::Dwav2mp3:  // also every unknown name
         break;
     }
     return {Normal(format), true};
@@ -59,7 +53,7 @@ FormatJudgement JudgeByTable(const WaveFormat& format, VerdictRule rule) {
 
 FormatJudgement JudgeWaveFormat(const WaveFormat& format, const std::string& encoderName,
                                 const std::string& onlyAdd16Bit) {
-    FormatJudgement judgement = JudgeByTable(format, RuleFor(encoderName));
+    FormatJudgement judgement = JudgeByTable(format, KindOf(encoderName));
     if (judgement.accepted && onlyAdd16Bit == "True" && format.bitsPerSample != 16)
         judgement.accepted = false;
     return judgement;
