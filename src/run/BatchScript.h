@@ -1,0 +1,34 @@
+// The temporary batch script of an encoding run: where it lies and how its blocks are written.
+#pragma once
+
+#include <string>
+
+#include "common/PathStyle.h"
+
+namespace corvelle {
+
+enum class BatchWriteOutcome { Written, CannotWrite };
+
+// Windows: the program folder (a three-character drive root cut to two characters) and
+// "\_mp3temp.bat". Posix: "_mp3temp.sh" in $XDG_CACHE_HOME/corvelle (default
+// ~/.cache/corvelle); the program folder plays no part there.
+std::string BatchScriptPath(PathStyle style, const std::string& programFolder);
+
+// Writes one command's block to the script at scriptPath. first creates the file anew (any
+// old one is replaced) and writes the header before the block; otherwise the block is
+// appended. last writes "exit" after the block. The command line arrives fully built and
+// quoted and is written as it stands; the working folder is quoted here. The file is opened
+// and closed within the call. Posix: a missing script folder is made with mode 0700.
+BatchWriteOutcome AppendBatchCommand(const std::string& commandLine,
+                                     const std::string& workingFolder, bool first, bool last,
+                                     const std::string& encoderName,
+                                     const std::string& scriptPath,
+                                     PathStyle style = kNativePathStyle);
+
+// The command line that runs the script with ShellWait. Posix: /bin/sh with the quoted path,
+// so the script needs no execute permission. Windows: the path, started as the system starts
+// batch files.
+std::string BatchScriptCommandLine(const std::string& scriptPath,
+                                   PathStyle style = kNativePathStyle);
+
+}  // namespace corvelle

@@ -1,0 +1,77 @@
+// ShellWait on QProcess: the child's end arrives as an event, so the wait never spins.
+#include "run/ShellWait.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStringList>
+#include <cstdlib>
+#include <cstring>
+#include <variant>
+
+#include "platform/ProgramSearch.h"
+#include "run/CommandWords.h"
+
+namespace corvelle {
+namespace {
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && std::strncmp(platform, "offscreen", 9) == 0) return false;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+std::optional<std::string> TerminalProgram(std::int16_t mode) {
+  if (mode != kShowNormal || !HasDisplay()) return std::nullopt;
+  return FindProgram("xterm");
+}
+
+}  // namespace
+
+ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode) {
+  auto split = SplitCommandLine(sCommandLine);
+  if (const auto* failure = std::get_if<CommandWordsError>(&split))
+    return {std::nullopt, failure->reason};
+  const auto& words = std::get<std::vector<std::string>>(split);
+  if (words.empty()) return {std::nullopt, "the command line is empty"};
+  const std::optional<std::string> program = FindProgram(words.front());
+  if (!program) return {std::nullopt, words.front() + " is missing or not executable"};
+
+  QStringList arguments;
+  for (auto word = words.begin() + 1; word != words.end(); ++word)
+    arguments << QString::fromStdString(*word);
+
+  QProcess process;
+  if (const auto terminal = TerminalProgram(Mode)) {
+    // The words reach the program through "$@", so xterm never reparses them.
+    arguments.prepend(QString::fromStdString(*program));
+    arguments = QStringList{"-T", "Corvelle", "-e", "/bin/sh", "-c", "exec \"$0\" \"$@\""} +
+                arguments;
+    process.setProgram(QString::fromStdString(*terminal));
+  } else {
+    process.setProgram(QString::fromStdString(*program));
+  }
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setArguments(arguments);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start();
+  if (!process.waitForStarted(-1)) return {std::nullopt, process.errorString().toStdString()};
+  const auto processId = static_cast<std::int32_t>(process.processId());
+
+  // The end is delivered as an event, so it cannot slip in between the check and exec().
+  if (QCoreApplication::instance() != nullptr && process.state() != QProcess::NotRunning) {
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  // Without an application, or when it is quitting and its loops no longer run, the wait
+  // goes on without events: the program is never left behind half-way.
+  if (process.state() != QProcess::NotRunning) process.waitForFinished(-1);
+  return {processId, {}};
+}
+
+}  // namespace corvelle

@@ -1,0 +1,176 @@
+// The batch script in both dialects: its text, its place, replace-then-append, failures.
+#include "run/BatchScript.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/CommandQuoting.h"
+#include "platform/Fixtures.h"
+
+namespace corvelle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kL3enc = "Fraunhofer L3ENC";
+constexpr const char* kBlade = "Blade's MP3 Encoder";
+
+TEST(BatchScriptWindows, TwoL3encSourcesGiveTheWorkedExampleByteForByte) {
+  testing::ScratchFolder folder;
+  const std::string script = folder / "_mp3temp.bat";
+  const std::string song1 =
+      "C:\\L3ENC\\L3ENC.EXE C:\\WAV\\SONG1.WAV C:\\MP3\\S~1.mp3 -br 128000 -dm -hq -crc";
+  const std::string song2 =
+      "C:\\L3ENC\\L3ENC.EXE C:\\WAV\\SONG2.WAV C:\\MP3\\S~2.mp3 -br 128000 -dm -hq -crc";
+  ASSERT_EQ(AppendBatchCommand(song1, "C:\\L3ENC", true, false, kL3enc, script,
+                               PathStyle::Windows),
+            BatchWriteOutcome::Written);
+  ASSERT_EQ(AppendBatchCommand(song2, "C:\\L3ENC", false, true, kL3enc, script,
+                               PathStyle::Windows),
+            BatchWriteOutcome::Written);
+  EXPECT_EQ(testing::ReadFile(script),
+            ":This is a temporary Batch File used by Corvelle.\r\n"
+            ":This File can be deleted\r\n"
+            "\r\n"
+            "C:\r\n"
+            "cd C:\\L3ENC\r\n"
+            "call C:\\L3ENC\\L3ENC.EXE C:\\WAV\\SONG1.WAV C:\\MP3\\S~1.mp3 -br 128000 -dm -hq "
+            "-crc\r\n"
+            "\r\n"
+            "C:\r\n"
+            "cd C:\\L3ENC\r\n"
+            "call C:\\L3ENC\\L3ENC.EXE C:\\WAV\\SONG2.WAV C:\\MP3\\S~2.mp3 -br 128000 -dm -hq "
+            "-crc\r\n"
+            "\r\n"
+            "exit\r\n");
+}
+
+TEST(BatchScriptWindows, BladeEncIsOneBlockWithoutCallAndKeepsEmptyFragmentsBlanks) {
+  testing::ScratchFolder folder;
+  const std::string script = folder / "_mp3temp.bat";
+  const std::string command =
+      "D:\\BLADE\\BLADEENC.EXE -128  -private -crc -copyright -original -copy -prio=Idle "
+      "-quit -outdir=C:\\MP3\\  C:\\WAV\\S~1.WAV C:\\WAV\\T~2.WAV";
+  ASSERT_EQ(AppendBatchCommand(command, "D:\\BLADE", true, true, kBlade, script,
+                               PathStyle::Windows),
+            BatchWriteOutcome::Written);
+  EXPECT_EQ(testing::ReadFile(script),
+            ":This is a temporary Batch File used by Corvelle.\r\n"
+            ":This File can be deleted\r\n\r\n"
+            "D:\r\ncd D:\\BLADE\r\n" + command + "\r\n\r\nexit\r\n");
+}
+
+TEST(BatchScriptWindows, LiesInTheProgramFolderWithoutADoubledBackslashAtARoot) {
+  EXPECT_EQ(BatchScriptPath(PathStyle::Windows, "C:\\"), "C:\\_mp3temp.bat");
+  EXPECT_EQ(BatchScriptPath(PathStyle::Windows, "C:\\CORVELLE"), "C:\\CORVELLE\\_mp3temp.bat");
+}
+
+TEST(BatchScriptPosix, TwoCommandsGiveCommentHeaderQuotedCdAndNoCall) {
+  testing::ScratchFolder folder;
+  const std::string script = folder / "_mp3temp.sh";
+  ASSERT_EQ(AppendBatchCommand("'/opt/l3enc/l3enc' 'a.wav' 'S~1.mp3' -br 128000", "/opt/l3enc",
+                               true, false, kL3enc, script, PathStyle::Posix),
+            BatchWriteOutcome::Written);
+  ASSERT_EQ(AppendBatchCommand("'/opt/l3enc/l3enc' 'b.wav' 'S~2.mp3' -br 128000",
+                               "/opt/it's mine", false, true, kL3enc, script, PathStyle::Posix),
+            BatchWriteOutcome::Written);
+  EXPECT_EQ(testing::ReadFile(script),
+            "# This is a temporary Batch File used by Corvelle.\n"
+            "# This File can be deleted\n"
+            "\n"
+            "cd '/opt/l3enc'\n"
+            "'/opt/l3enc/l3enc' 'a.wav' 'S~1.mp3' -br 128000\n"
+            "\n"
+            "cd '/opt/it'\\''s mine'\n"
+            "'/opt/l3enc/l3enc' 'b.wav' 'S~2.mp3' -br 128000\n"
+            "\n"
+            "exit\n");
+}
+
+TEST(BatchScriptPosix, BladeEncRunIsHeaderOneBlockAndExit) {
+  testing::ScratchFolder folder;
+  const std::string script = folder / "_mp3temp.sh";
+  const std::string command = "'/opt/blade/BladeEnc' -128 -quit -outdir='/mp3/'  'S~1.wav'";
+  ASSERT_EQ(AppendBatchCommand(command, "/opt/blade", true, true, kBlade, script,
+                               PathStyle::Posix),
+            BatchWriteOutcome::Written);
+  EXPECT_EQ(testing::ReadFile(script),
+            "# This is a temporary Batch File used by Corvelle.\n# This File can be deleted\n\n"
+            "cd '/opt/blade'\n" + command + "\n\nexit\n");
+}
+
+TEST(BatchScript, FirstReplacesAnOldScriptLaterCallsAppend) {
+  for (PathStyle style : {PathStyle::Windows, PathStyle::Posix}) {
+    testing::ScratchFolder folder;
+    const std::string script = folder / "script";
+    testing::WriteFile(script, "left from an earlier run\n");
+    ASSERT_EQ(AppendBatchCommand("one", "/w", true, false, kL3enc, script, style),
+              BatchWriteOutcome::Written);
+    const std::string afterFirst = testing::ReadFile(script);
+    EXPECT_EQ(afterFirst.find("earlier"), std::string::npos);
+    ASSERT_EQ(AppendBatchCommand("two", "/w", false, false, kL3enc, script, style),
+              BatchWriteOutcome::Written);
+    const std::string afterSecond = testing::ReadFile(script);
+    EXPECT_EQ(afterSecond.substr(0, afterFirst.size()), afterFirst);
+    EXPECT_NE(afterSecond.find("two", afterFirst.size()), std::string::npos);
+    EXPECT_EQ(afterSecond.find("exit"), std::string::npos);
+    EXPECT_EQ(afterSecond.find("This File", afterFirst.size()), std::string::npos);
+  }
+}
+
+TEST(BatchScript, AFolderThatCannotHoldTheScriptIsReported) {
+  testing::ScratchFolder folder;
+  testing::WriteFile(folder / "plain", "a file, not a folder");
+  const std::string script = folder / "plain/sub/_mp3temp";
+  for (PathStyle style : {PathStyle::Windows, PathStyle::Posix}) {
+    for (bool first : {true, false}) {
+      EXPECT_EQ(AppendBatchCommand("cmd", "/w", first, true, kL3enc, script, style),
+                BatchWriteOutcome::CannotWrite);
+    }
+  }
+}
+
+TEST(BatchScriptPosix, LiesInThePrivateCacheFolder) {
+  testing::ScratchFolder folder;
+  {
+    testing::ScopedEnv cache("XDG_CACHE_HOME", (folder / "cache").c_str());
+    const std::string script = BatchScriptPath(PathStyle::Posix, "/ignored");
+    EXPECT_EQ(script, folder / "cache/corvelle/_mp3temp.sh");
+    ASSERT_EQ(AppendBatchCommand("true", "/", true, true, kL3enc, script, PathStyle::Posix),
+              BatchWriteOutcome::Written);
+    for (const char* made : {"cache", "cache/corvelle"}) {
+      struct stat info {};
+      ASSERT_EQ(stat((folder / made).c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+  }
+  testing::ScopedEnv home("HOME", folder.path().c_str());
+  for (const char* unusable : {static_cast<const char*>(nullptr), "relative/cache"}) {
+    testing::ScopedEnv cache("XDG_CACHE_HOME", unusable);
+    EXPECT_EQ(BatchScriptPath(PathStyle::Posix, ""), folder / ".cache/corvelle/_mp3temp.sh");
+  }
+}
+
+TEST(BatchScriptPosix, TheShellRunsTheCommandsInTheirWorkingFolders) {
+  testing::ScratchFolder folder;
+  const std::string work = folder / "encoder's folder";
+  fs::create_directory(work);
+  const std::string script = folder / "_mp3temp.sh";
+  const std::string name = "it's done; $(touch pwned)";
+  ASSERT_EQ(AppendBatchCommand("touch " + QuoteArgument(name, PathStyle::Posix), work, true,
+                               false, kL3enc, script, PathStyle::Posix),
+            BatchWriteOutcome::Written);
+  ASSERT_EQ(AppendBatchCommand("touch second", folder.path().string(), false, true, kL3enc,
+                               script, PathStyle::Posix),
+            BatchWriteOutcome::Written);
+  ASSERT_EQ(std::system(BatchScriptCommandLine(script, PathStyle::Posix).c_str()), 0);
+  EXPECT_TRUE(fs::exists(fs::path(work) / name));
+  EXPECT_TRUE(fs::exists(folder / "second"));
+  EXPECT_FALSE(fs::exists(fs::path(work) / "pwned"));
+}
+
+}  // namespace
+}  // namespace corvelle
