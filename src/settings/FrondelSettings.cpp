@@ -15,11 +15,11 @@ constexpr int kInsideTagRow = 31;
 // The slot a per-slot key names by its last character ("ID3Tag3" -> 3).
 int SlotOfKey(std::string_view key) { return key.empty() ? -1 : key.back() - '0'; }
 
-std::string ReadKey(const SettingsFile& file, const SettingKey& key) {
+}  // namespace
+
+std::string ReadSetting(const SettingsFile& file, const SettingKey& key) {
   return file.Read(key.section, key.key, key.defaultValue, Capacity(key));
 }
-
-}  // namespace
 
 int StoredNumber(std::string_view text) {
   long long value = 0;
@@ -68,16 +68,13 @@ void SaveRenamePattern(const RenamePattern& pattern, SettingsFile& file) {
 
 void RestoreFrondelSettings(const SettingsFile& file, FrondelState& state, PathStyle style,
                             const FolderExists& folderExists) {
-  // The load puts the separator lists on entry 0 before the stored positions are chosen.
-  state.renamePattern.SetBetweenTagsPosition(0);
-  state.renamePattern.SetInsideTagPosition(0);
   // Frondel reads the renamer keys in Corvelle's order (field keys, boxes, separators).
   for (const SettingKey& key : CorvelleKeyTable()) {
     if (key.section == kRenameSection)
-      RestoreRenameKey(key, ReadKey(file, key), state.renamePattern);
+      RestoreRenameKey(key, ReadSetting(file, key), state.renamePattern);
   }
   const SettingKey& savepath = FindSettingKey("Options", "Savepath");
-  state.startFolder = RestoredFolder(ReadKey(file, savepath), style, folderExists);
+  state.startFolder = RestoredFolder(ReadSetting(file, savepath), style, folderExists);
 }
 
 void SaveFrondelSettings(const FrondelState& state, SettingsFile& file) {

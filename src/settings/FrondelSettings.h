@@ -16,6 +16,9 @@ namespace corvelle {
 // Whether a stored folder exists; the programs pass dufile_tfDirExists.
 using FolderExists = std::function<bool(const std::string&)>;
 
+// A key read with its default and capacity from the key table.
+std::string ReadSetting(const SettingsFile& file, const SettingKey& key);
+
 // The decimal number at the start of a stored text; 0 when it begins with no digit.
 int StoredNumber(std::string_view text);
 

@@ -50,7 +50,7 @@ TEST(FrondelSettings, RenameKeysRestoreTheirNumbers) {
                                                      "\nActiveTag2=" + v + "\n1stSeparator=" +
                                                      v + "\n2ndSeparator=" + v + "\n");
     FrondelState state;
-    state.renamePattern.SetBetweenTagsPosition(3);  // the load sets both lists to 0 first
+    state.renamePattern.SetBetweenTagsPosition(3);  // a held position gives way to the stored one
     RestoreFrondelSettings(file, state, PathStyle::Posix);
     EXPECT_EQ(state.renamePattern.slots()[2].field, c.field);
     EXPECT_EQ(state.renamePattern.slots()[2].active, c.active);
