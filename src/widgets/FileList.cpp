@@ -1,0 +1,107 @@
+// The file list.
+#include "widgets/FileList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QSet>
+
+#include "widgets/FolderListing.h"
+
+namespace corvelle {
+
+FileList::FileList(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setUniformItemSizes(true);
+  connect(this, &QListWidget::itemSelectionChanged, this, &FileList::selectionChangedByUse);
+  connect(this, &QListWidget::itemClicked, this, &FileList::clickedItem);
+  connect(&watch_, &FolderWatch::changed, this, &FileList::refresh);
+  path_ = NormalFolder(QDir::currentPath());
+  watch_.watch(path_);
+  fill(ListFiles(path_, pattern_), false);
+}
+
+bool FileList::setPath(const QString& folder) {
+  const QString normal = NormalFolder(folder);
+  if (normal.isEmpty() || !QFileInfo(normal).isDir()) return false;
+  if (normal == path_) return true;
+  path_ = normal;
+  watch_.watch(path_);
+  fill(ListFiles(path_, pattern_), false);
+  return true;
+}
+
+void FileList::setPattern(const QString& pattern) {
+  if (pattern == pattern_.text()) return;
+  pattern_ = FilePattern(pattern);
+  fill(ListFiles(path_, pattern_), false);
+}
+
+void FileList::refresh() {
+  const QStringList names = ListFiles(path_, pattern_);
+  if (names != names_) fill(names, true);
+}
+
+QString FileList::fileName(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry != nullptr ? entry->text() : QString();
+}
+
+QString FileList::fileName() const { return fileName(listIndex()); }
+
+void FileList::setListIndex(int index) { setCurrentRow(index); }
+
+bool FileList::isSelected(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry != nullptr && entry->isSelected();
+}
+
+void FileList::setSelected(int index, bool selected) {
+  if (QListWidgetItem* entry = item(index)) entry->setSelected(selected);
+}
+
+int FileList::selectedCount() const { return static_cast<int>(selectedItems().size()); }
+
+QStringList FileList::selectedFileNames() const {
+  QStringList names;
+  for (int i = 0; i < count(); ++i)
+    if (item(i)->isSelected()) names << item(i)->text();
+  return names;
+}
+
+void FileList::mousePressEvent(QMouseEvent* event) {
+  selectionChangesAtPress_ = selectionChanges_;
+  QListWidget::mousePressEvent(event);
+}
+
+void FileList::fill(const QStringList& names, bool keepSelection) {
+  filling_ = true;
+  const QStringList selected = keepSelection ? selectedFileNames() : QStringList();
+  const QString focused = keepSelection ? fileName() : QString();
+  const int scrolled = verticalScrollBar()->value();
+
+  clear();
+  names_ = names;
+  addItems(names);
+  const QSet<QString> keep(selected.begin(), selected.end());
+  for (int i = 0; i < count(); ++i) {
+    if (keep.contains(item(i)->text())) item(i)->setSelected(true);
+    if (!focused.isEmpty() && item(i)->text() == focused)
+      selectionModel()->setCurrentIndex(model()->index(i, 0), QItemSelectionModel::NoUpdate);
+  }
+  if (keepSelection) verticalScrollBar()->setValue(scrolled);
+  filling_ = false;
+}
+
+void FileList::selectionChangedByUse() {
+  if (filling_) return;
+  ++selectionChanges_;
+  emit Click();
+}
+
+void FileList::clickedItem() {
+  // A click that left the selection as it was (on the one selected file) is still a click.
+  if (selectionChanges_ == selectionChangesAtPress_) emit Click();
+}
+
+}  // namespace corvelle
