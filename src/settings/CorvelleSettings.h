@@ -7,7 +7,7 @@
 #include "common/FileSpec.h"
 #include "common/PathStyle.h"
 #include "encoders/OptionPanelModel.h"
-#include "settings/FrondelSettings.h"
+#include "settings/RenameSettings.h"
 #include "settings/SettingsFile.h"
 #include "tags/RenamePattern.h"
 

@@ -1,4 +1,4 @@
-// Frondel's settings, and the renamer keys and folder check it shares with Corvelle.
+// Frondel's settings: the renamer keys and its starting folder.
 #pragma once
 
 #include <functional>
@@ -9,30 +9,10 @@
 #include "common/PathStyle.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsFile.h"
+#include "settings/RenameSettings.h"
 #include "tags/RenamePattern.h"
 
 namespace corvelle {
-
-// Whether a stored folder exists; the programs pass dufile_tfDirExists.
-using FolderExists = std::function<bool(const std::string&)>;
-
-// A key read with its default and capacity from the key table.
-std::string ReadSetting(const SettingsFile& file, const SettingKey& key);
-
-// The decimal number at the start of a stored text; 0 when it begins with no digit.
-int StoredNumber(std::string_view text);
-
-// A stored folder that exists, or the default folder ("c:", the home folder on Posix).
-std::string RestoredFolder(const std::string& stored, PathStyle style,
-                           const FolderExists& folderExists);
-
-// Restores one renamer key (the ID3Tag and ActiveTag keys and both separators) into the
-// pattern. A number outside its list selects entry 0; an "activate" number other than 1
-// leaves the box unticked. Returns false, changing nothing, for any other key.
-bool RestoreRenameKey(const SettingKey& key, const std::string& text, RenamePattern& pattern);
-
-// Writes the fourteen MP3_Rename keys in their saving order, as decimal numbers.
-void SaveRenamePattern(const RenamePattern& pattern, SettingsFile& file);
 
 struct FrondelState {
   RenamePattern renamePattern;  // Combo2(0..5), Check1(0..5), Combo3, Combo4
