@@ -13,6 +13,7 @@ namespace corvelle {
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::currentIndexChanged, this, &DriveList::selected);
   previous_ = Drives::instance().driveOf(QDir::currentPath());
+  beforeChange_ = previous_;
   fill(previous_);
 }
 
@@ -72,6 +73,7 @@ void DriveList::selected(int index) {
     refuseDrive(previous_);
     return;
   }
+  beforeChange_ = previous_;
   previous_ = entry;
   emit Change();
 }

@@ -26,8 +26,12 @@ class DriveList : public QComboBox {
   // Refuses the selected entry: the "ist not accessible." box (OK and Cancel, critical icon)
   // through Dialogs::current(), then back to the drive that holds backTo, without Change.
   // A choice whose root cannot be listed is refused this way on its own, back to the previous
-  // drive; a window calls it for the other failures of its drive change.
+  // drive; a window calls it for the other failures of its drive change, with
+  // previousDrive() when its folder list has already moved.
   void refuseDrive(const QString& backTo);
+
+  // The drive that was selected before the last Change.
+  QString previousDrive() const { return beforeChange_; }
 
   // Keeps the list on the drive of the folder a folder list shows, as the user moves it onto
   // another drive; each such move is a change of drive like any other.
@@ -55,6 +59,7 @@ class DriveList : public QComboBox {
   void selectQuietly(const QString& drive);
 
   QString previous_;
+  QString beforeChange_;
   bool quiet_ = false;
 };
 

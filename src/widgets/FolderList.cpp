@@ -51,9 +51,7 @@ QStringList FoldersDownTo(const QString& folder) {
   return folders;
 }
 
-QString NameOf(const QString& folder) {
-  return folder == u"/" ? folder : folder.section(u'/', -1);
-}
+QString NameOf(const QString& folder) { return folder == u"/" ? folder : folder.section(u'/', -1); }
 
 }  // namespace
 
@@ -111,9 +109,9 @@ void FolderList::fill(bool keepHighlight) {
     entry->setToolTip(folder);
   };
 
-  const QString highlighted =
-      keepHighlight && currentItem() != nullptr ? currentItem()->data(kFolderRole).toString()
-                                                : QString();
+  const QString highlighted = keepHighlight && currentItem() != nullptr
+                                  ? currentItem()->data(kFolderRole).toString()
+                                  : QString();
   clear();
   const QStringList down = FoldersDownTo(path_);
   for (int level = 0; level < down.size(); ++level)
@@ -134,7 +132,8 @@ void FolderList::fill(bool keepHighlight) {
 void FolderList::refresh() {
   if (!CanList(path_)) {
     QString parent = path_;
-    while (parent != u"/" && !CanList(parent)) parent = NormalFolder(parent + QStringLiteral("/.."));
+    while (parent != u"/" && !CanList(parent))
+      parent = NormalFolder(parent + QStringLiteral("/.."));
     setPath(parent);
     return;
   }

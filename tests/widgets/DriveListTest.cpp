@@ -75,8 +75,9 @@ TEST_F(DriveListTest, ADriveThatCannotBeListedIsRefusedAndTheListGoesBack) {
 TEST_F(DriveListTest, AWindowRefusesADriveForItsOwnReasons) {
   DriveList list;
   list.setDrive(usb);
+  EXPECT_EQ(list.previousDrive(), "/");
   QSignalSpy changes(&list, &DriveList::Change);
-  list.refuseDrive(folder.path());
+  list.refuseDrive(list.previousDrive());
   ASSERT_EQ(recorder.boxes().size(), 1u);
   EXPECT_EQ(recorder.boxes()[0].text, usb + "/ ist not accessible.");
   EXPECT_EQ(list.drive(), "/");

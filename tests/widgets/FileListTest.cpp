@@ -26,16 +26,16 @@ TEST(FilePattern, MatchesWildcardsWithoutRegardToCase) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"*.wav", "Track01.WAV", true},  {"*.wav", "track.wave", false},
-      {"*.wav", "wav", false},         {"*.mp3", "a.b.mp3", true},
-      {"l3e*", "L3ENC", true},         {"l3e*", "l3e", true},
-      {"l3e*", "xl3enc", false},       {"tompg", "TOMPG", true},
-      {"tompg", "tompg.exe", false},   {"BladeEnc", "bladeenc", true},
-      {"none.none", "a.wav", false},   {"none.none", "NONE.none", true},
-      {"*.mp3;*.mp2", "x.MP2", true},  {"*.mp3; *.mp2", "x.mp2", true},
-      {"a?c", "abc", true},            {"a?c", "ac", false},
-      {"*a*b", "xxaxxab", true},       {"*a*b", "xxaxxa", false},
-      {"*", "anything", true},         {"", "anything", true},
+      {"*.wav", "Track01.WAV", true}, {"*.wav", "track.wave", false},
+      {"*.wav", "wav", false},        {"*.mp3", "a.b.mp3", true},
+      {"l3e*", "L3ENC", true},        {"l3e*", "l3e", true},
+      {"l3e*", "xl3enc", false},      {"tompg", "TOMPG", true},
+      {"tompg", "tompg.exe", false},  {"BladeEnc", "bladeenc", true},
+      {"none.none", "a.wav", false},  {"none.none", "NONE.none", true},
+      {"*.mp3;*.mp2", "x.MP2", true}, {"*.mp3; *.mp2", "x.mp2", true},
+      {"a?c", "abc", true},           {"a?c", "ac", false},
+      {"*a*b", "xxaxxab", true},      {"*a*b", "xxaxxa", false},
+      {"*", "anything", true},        {"", "anything", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FilePattern(c.pattern).matches(c.name), c.matches) << c.pattern << " / " << c.name;
@@ -43,7 +43,8 @@ TEST(FilePattern, MatchesWildcardsWithoutRegardToCase) {
 
 TEST(FileList, ListsTheVisibleMatchingFilesInListOrder) {
   FixtureFolder folder;
-  for (const char* name : {"b.wav", "A.WAV", "c.mp3", ".hidden.wav", "a.wav"}) folder.makeFile(name);
+  for (const char* name : {"b.wav", "A.WAV", "c.mp3", ".hidden.wav", "a.wav"})
+    folder.makeFile(name);
   folder.makeFolder("folder.wav");
   FileList list;
   list.setPattern("*.wav");

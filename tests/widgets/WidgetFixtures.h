@@ -1,14 +1,13 @@
 // Fixtures of the widget tests: folders and files in a temporary folder, a fake mount table.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "widgets/Drives.h"
@@ -21,7 +20,8 @@ class FixtureFolder {
   FixtureFolder() { EXPECT_TRUE(dir_.isValid()); }
 
   QString path(const QString& relative = {}) const {
-    return relative.isEmpty() ? QDir::cleanPath(dir_.path()) : QDir::cleanPath(dir_.path() + u'/' + relative);
+    return relative.isEmpty() ? QDir::cleanPath(dir_.path())
+                              : QDir::cleanPath(dir_.path() + u'/' + relative);
   }
   QString makeFolder(const QString& relative) const {
     EXPECT_TRUE(QDir().mkpath(path(relative)));
@@ -44,7 +44,8 @@ class FixtureMounts {
   explicit FixtureMounts(const QStringList& mountPoints) {
     std::string text = "/dev/vda / ext4 rw 0 0\n";
     for (const QString& mountPoint : mountPoints)
-      text += "/dev/sdz1 " + QString(mountPoint).replace(u' ', QStringLiteral("\\040")).toStdString() +
+      text += "/dev/sdz1 " +
+              QString(mountPoint).replace(u' ', QStringLiteral("\\040")).toStdString() +
               " ext4 rw 0 0\n";
     Drives::instance().setMountsSource([text] { return text; });
   }
