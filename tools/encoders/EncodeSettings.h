@@ -1,0 +1,34 @@
+// What one encoder call asks of the output stream: layer, bitrate, channel mode, header bits.
+#pragma once
+
+#include <string>
+
+namespace corvelle {
+
+enum class ChannelMode { Auto, Stereo, JointStereo, DualChannel, Mono };
+
+// Which MPEG version the stream uses: Auto lets the layer's encoder choose from the bitrate.
+enum class MpegVersionChoice { Auto, Mpeg1, Mpeg2 };
+
+struct EncodeSettings {
+    int layer = 3;                    // 3 (libmp3lame) or 2 (libtwolame)
+    int bitrateKbps = 128;
+    bool bitratePerChannel = false;   // bitrateKbps is multiplied by the output channels
+    ChannelMode mode = ChannelMode::Auto;
+    MpegVersionChoice version = MpegVersionChoice::Auto;
+    bool crc = false;
+    bool copyright = false;
+    bool original = true;
+    bool privateBit = false;
+    int lameQuality = 3;              // LAME's own default; 2 is its "-h"
+    int layer2PsyModel = 3;           // libtwolame's default model
+};
+
+inline constexpr int kLameDefaultQuality = 3;
+inline constexpr int kLameHighQuality = 2;
+inline constexpr int kLameFastQuality = 7;
+
+// "stereo", "joint stereo", "dual channel", "mono", or "auto".
+std::string ChannelModeName(ChannelMode mode);
+
+}  // namespace corvelle

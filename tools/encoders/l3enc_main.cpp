@@ -1,0 +1,10 @@
+// l3enc: one WAV file to one MPEG Layer III file.
+#include "L3encCommandLine.h"
+#include "ToolMain.h"
+
+int main(int argc, char** argv) {
+    using namespace corvelle;
+    const ToolCommand command = ParseL3encCommand(ArgumentsOf(argc, argv));
+    if (command.action != ToolAction::Encode) return AnswerWithoutEncoding("l3enc", command, kL3encHelp);
+    return RunSingleJob("l3enc", command);
+}

@@ -1,0 +1,10 @@
+// tompg: one WAV file to one MPEG Layer III or Layer II file.
+#include "TompgCommandLine.h"
+#include "ToolMain.h"
+
+int main(int argc, char** argv) {
+    using namespace corvelle;
+    const ToolCommand command = ParseTompgCommand(ArgumentsOf(argc, argv));
+    if (command.action != ToolAction::Encode) return AnswerWithoutEncoding("tompg", command, kTompgHelp);
+    return RunSingleJob("tompg", command);
+}
