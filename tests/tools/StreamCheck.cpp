@@ -22,7 +22,11 @@ void ExpectStream(const std::filesystem::path& mp3, const StreamExpectation& exp
         ASSERT_EQ(frame.version, expected.version);
         ASSERT_EQ(frame.bitrateKbps, expected.kbps);
         ASSERT_EQ(frame.sampleRate, expected.sampleRate);
-        ASSERT_EQ(frame.mode, expected.mode);
+        // A Layer II joint-stereo stream codes a frame as plain stereo when it needs no joint coding.
+        if (expected.layer == 2 && expected.mode == kJointStereo)
+            ASSERT_TRUE(frame.mode == kStereo || frame.mode == kJointStereo) << frame.mode;
+        else
+            ASSERT_EQ(frame.mode, expected.mode);
         ASSERT_EQ(frame.crc, expected.crc);
         ASSERT_EQ(frame.copyright, expected.copyright);
         ASSERT_EQ(frame.original, expected.original);
