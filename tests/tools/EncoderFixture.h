@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/WavFixture.h"
 
@@ -25,6 +26,16 @@ protected:
         return fixture::WriteWav(dir / name, spec).string();
     }
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+    // The words with "@name" (also inside a word, as in "-outdir=@out") standing for that entry
+    // of the test folder.
+    std::vector<std::string> Resolved(const std::vector<std::string>& args) const {
+        std::vector<std::string> out;
+        for (const auto& arg : args) {
+            const auto at = arg.find('@');
+            out.push_back(at == std::string::npos ? arg : arg.substr(0, at) + PathOf(arg.substr(at + 1)));
+        }
+        return out;
+    }
     // The folder's entries, hidden ones included: a failed call must leave nothing, not even a part file.
     std::size_t EntriesIn(const std::filesystem::path& folder) const {
         std::size_t count = 0;

@@ -1,0 +1,92 @@
+// The output is held under flock while it is written, and an interrupted encode leaves no file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "tools/EncoderFixture.h"
+#include "tools/ToolProcess.h"
+
+namespace corvelle::test {
+namespace {
+
+struct LockCase {
+    const char* name;
+    const std::string* program;
+    std::vector<std::string> args;  // "@name" stands for that entry of the test folder
+    std::vector<std::string> outputs;
+};
+
+// True when another open of the file cannot take the exclusive lock: what the front-end's probe sees.
+bool LockedByWriter(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool locked = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return locked;
+}
+
+class OutputLock : public EncoderTest, public ::testing::WithParamInterface<LockCase> {
+protected:
+    void SetUp() override {
+        // Five minutes of silence, stored as a hole: long enough to catch the encoder at work.
+        fixture::WavSpec spec;
+        spec.dataBytes = 5ull * 60 * 44100 * 4;
+        fixture::WriteWav(dir / "long.wav", spec);
+        fixture::WriteWav(dir / "long2.wav", spec);
+    }
+    // Starts the encoder and stops it once every output exists; false if it ended first.
+    bool StartAndFreezeWhenWriting(pid_t& pid) {
+        pid = StartTool(*GetParam().program, Resolved(GetParam().args));
+        for (;;) {
+            bool all = true;
+            for (const auto& name : GetParam().outputs) all = all && std::filesystem::exists(dir / name);
+            if (all) break;
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        kill(pid, SIGSTOP);
+        int status = 0;
+        return waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+    }
+};
+
+TEST_P(OutputLock, IsHeldWhileWritingAndReleasedWhenComplete) {
+    pid_t pid = -1;
+    ASSERT_TRUE(StartAndFreezeWhenWriting(pid)) << "the encoder ended before it could be watched";
+    for (const auto& name : GetParam().outputs) EXPECT_TRUE(LockedByWriter(PathOf(name))) << name;
+    kill(pid, SIGCONT);
+    EXPECT_EQ(WaitTool(pid), 0);
+    for (const auto& name : GetParam().outputs) {
+        EXPECT_FALSE(LockedByWriter(PathOf(name))) << name;
+        EXPECT_GT(std::filesystem::file_size(dir / name), 0u) << name;
+    }
+}
+
+TEST_P(OutputLock, InterruptedEncodeRemovesItsOutput) {
+    pid_t pid = -1;
+    ASSERT_TRUE(StartAndFreezeWhenWriting(pid)) << "the encoder ended before it could be watched";
+    kill(pid, SIGTERM);
+    kill(pid, SIGCONT);
+    EXPECT_EQ(WaitTool(pid), 128 + SIGTERM);
+    EXPECT_EQ(EntriesIn(dir.Path()), 2u) << "only the sources stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encoders, OutputLock,
+    ::testing::Values(LockCase{"L3enc", &kL3enc, {"@long.wav", "@o.mp3", "-br", "128000", "", "-hq", ""}, {"o.mp3"}},
+                      LockCase{"TompgLayerTwo", &kTompg, {"@long.wav", "@o.mp3", "-B64", "-L2"}, {"o.mp3"}},
+                      LockCase{"Dwav2mp3", &kDwav2mp3, {"@long.wav", "@o.mp3", "", "", ""}, {"o.mp3"}},
+                      LockCase{"BladeEncTwoWorkers", &kBladeEnc, {"-128", "-quit", "-outdir=@", "@long.wav", "@long2.wav"},
+                               {"long.mp3", "long2.mp3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvelle::test
