@@ -1,0 +1,160 @@
+// Planning, script, start and collection of an encoding run.
+#include "run/EncodingRun.h"
+
+#include <exception>
+#include <optional>
+
+#include "common/FileSpec.h"
+#include "encoders/CommandLine.h"
+#include "encoders/EncoderName.h"
+#include "run/BatchScript.h"
+#include "run/RunPlanner.h"
+#include "run/TemporarySourceNames.h"
+
+namespace corvelle {
+namespace {
+
+// The encoder's folder, the working folder of its script blocks; "/" for a program at the root.
+std::string EncoderFolder(const std::string& encoderPath, PathStyle style) {
+  std::string folder;
+  std::string name;
+  dufile_SplitFileSpec(encoderPath, folder, name, style);
+  if (folder.empty() && style == PathStyle::Posix && !encoderPath.empty() && encoderPath[0] == '/')
+    return "/";
+  return folder;
+}
+
+class Run {
+ public:
+  Run(const RunRequest& request, const RunServices& services)
+      : request_(request), services_(services), files_(services.files), sourceNames_(files_) {}
+
+  RunOutcome Execute() {
+    outcome_.EncoderPath = request_.EncoderPath;
+    if (const std::optional<RunEnd> stopped = PlanAndStart()) {
+      outcome_.end = *stopped;
+    } else {
+      services_.onCollecting();
+      outcome_.collected = CollectResults(outcome_.jobs, request_.OutputFolder, files_,
+                                          services_.collect, request_.style);
+      outcome_.end = EndOf(outcome_.collected.end);
+    }
+    outcome_.sourcesNotRestored = sourceNames_.RestoreAll();
+    return outcome_;
+  }
+
+ private:
+  static RunEnd EndOf(CollectEnd end) {
+    switch (end) {
+      case CollectEnd::Success:
+        return RunEnd::Success;
+      case CollectEnd::Failure:
+        return RunEnd::Failure;
+      case CollectEnd::Aborted:
+        break;
+    }
+    return RunEnd::Aborted;
+  }
+
+  RunEnd Stop(const std::string& why) {
+    outcome_.error = why;
+    return RunEnd::StartError;
+  }
+
+  // Planning and start; the end of the run when it stops before the collection.
+  std::optional<RunEnd> PlanAndStart() {
+    const PathStyle style = request_.style;
+    const EncoderKind kind = KindOf(request_.EncoderName);
+    const bool bladeEnc = kind == EncoderKind::BladeEnc;
+    const bool acmMenu = IsExactly(request_.EncoderName, EncoderKind::Dwav2mp3) &&
+                         request_.Options.AcmGui == "-_acmgui";
+    const std::size_t count = request_.EncodingList.size();
+    // Without sources there is nothing to start, and an old script must not run again.
+    if (count == 0) return std::nullopt;
+
+    std::string encoderPath = request_.EncoderPath;
+    std::string command;
+    std::string workingFolder;
+    BladeSourceList bladeSources;
+    int N = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string& source = request_.EncodingList[i];
+      const std::optional<std::string> shortOutput =
+          ShortOutputFolder(request_.OutputFolder, files_, style);
+      if (!shortOutput) return Stop("the output folder " + request_.OutputFolder + " is missing");
+      const JobPlanContext context{request_.OutputFolder, *shortOutput, bladeEnc, style};
+      const EncodeJob job = PlanJob(source, context, N, files_);
+      outcome_.jobs.push_back(job);
+
+      if (bladeEnc && !sourceNames_.Rename(job))
+        return Stop("cannot rename " + source + " to " + job.TempSourcePath);
+      const std::optional<std::string> shortSource =
+          files_.shortPath(bladeEnc ? job.TempSourcePath : job.SourcePath);
+      if (!shortSource) return Stop("the source " + source + " is missing");
+
+      workingFolder = EncoderFolder(encoderPath, style);
+      if (!files_.isFolder(workingFolder)) return Stop("the encoder folder is missing");
+      const std::optional<std::string> shortEncoder = files_.shortPath(encoderPath);
+      if (!shortEncoder) return Stop("the encoder " + encoderPath + " is missing");
+      encoderPath = *shortEncoder;
+      outcome_.EncoderPath = encoderPath;
+
+      if (bladeEnc) bladeSources.Add(*shortSource);
+      command = BuildCommandLine(
+          kind, request_.Options,
+          CommandLineInput{encoderPath, *shortSource, job.TempOutputPath, *shortOutput, bladeSources},
+          style);
+
+      if (acmMenu) {
+        const ShellWaitOutcome started = services_.launch(command, kShowNormal);
+        if (!started.started()) return Stop("cannot start the encoder: " + started.error);
+        // Closing the program stops the calls that are left.
+        if (!services_.collect.pause(std::chrono::milliseconds(0))) return RunEnd::Aborted;
+      } else if (!bladeEnc) {
+        if (AppendBatchCommand(command, workingFolder, i == 0, i + 1 == count,
+                               request_.EncoderName, request_.scriptPath,
+                               style) != BatchWriteOutcome::Written)
+          return Stop("cannot write " + request_.scriptPath);
+      }
+    }
+    if (acmMenu) return std::nullopt;
+
+    // BladeEnc's last command carries every source.
+    if (bladeEnc && AppendBatchCommand(command, workingFolder, true, true, request_.EncoderName,
+                                       request_.scriptPath, style) != BatchWriteOutcome::Written)
+      return Stop("cannot write " + request_.scriptPath);
+    const std::int16_t mode = request_.RunMinimized == "True" ? kShowMinimized : kShowNormal;
+    const ShellWaitOutcome started =
+        services_.launch(BatchScriptCommandLine(request_.scriptPath, style), mode);
+    if (!started.started()) return Stop("cannot start the script: " + started.error);
+    return std::nullopt;
+  }
+
+  const RunRequest& request_;
+  const RunServices& services_;
+  const RunFileSystem& files_;
+  TemporarySourceNames sourceNames_;
+  RunOutcome outcome_;
+};
+
+}  // namespace
+
+RunOutcome RunEncoding(const RunRequest& request, const RunServices& services) {
+  try {
+    Run run(request, services);
+    return run.Execute();
+  } catch (const std::exception& error) {
+    // The guard inside the run has given the sources their names back by now.
+    RunOutcome outcome;
+    outcome.EncoderPath = request.EncoderPath;
+    outcome.error = error.what();
+    return outcome;
+  } catch (...) {
+    RunOutcome outcome;
+    outcome.EncoderPath = request.EncoderPath;
+    outcome.error = "unexpected failure";
+    return outcome;
+  }
+}
+
+}  // namespace corvelle

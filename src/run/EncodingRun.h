@@ -1,0 +1,65 @@
+// The encoding run from the first planned source to the collected outputs, without the window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/PathStyle.h"
+#include "encoders/EncoderOptionSet.h"
+#include "run/EncodeJob.h"
+#include "run/ResultCollector.h"
+#include "run/RunFileSystem.h"
+#include "run/ShellWait.h"
+
+namespace corvelle {
+
+// What the run reads from the main window.
+struct RunRequest {
+  std::vector<std::string> EncodingList;
+  std::string OutputFolder;
+  std::string EncoderName;
+  std::string EncoderPath;
+  EncoderOptionSet Options;
+  std::string RunMinimized = "False";  // "True" starts the script without a window
+  std::string scriptPath;              // BatchScriptPath(...)
+  PathStyle style = kNativePathStyle;
+};
+
+// Starts a command line and returns once it has ended (ShellWait in the program).
+using CommandLauncher =
+    std::function<ShellWaitOutcome(const std::string& commandLine, std::int16_t mode)>;
+
+struct RunServices {
+  RunFileSystem files = RunFileSystem::Real();
+  CommandLauncher launch = ShellWait;
+  CollectHooks collect;
+  // Called once, when the encoders have ended and the collection begins.
+  std::function<void()> onCollecting = [] {};
+};
+
+enum class RunEnd {
+  Success,     // every source delivered
+  Failure,     // the collection ended with sources not made
+  StartError,  // stopped before the collection: a source, folder, encoder or script failed
+  Aborted,     // the program is closing; nothing to report
+};
+
+struct RunOutcome {
+  RunEnd end = RunEnd::StartError;
+  std::vector<EncodeJob> jobs;  // the sources planned, by position
+  CollectOutcome collected;     // empty unless the collection ran
+  std::string EncoderPath;      // the short form of EncoderPath, which the window keeps
+  std::string error;            // for StartError: what failed, for diagnostics
+  // BladeEnc sources that could not get their names back, because something took the name.
+  std::vector<std::string> sourcesNotRestored;
+};
+
+// Plans every source, writes the script and starts it (BladeEnc: one command for all
+// sources; DWAV2MP3 with "-_acmgui": one call per source in a normal window, no script),
+// then collects. BladeEnc's sources are renamed to their "~" names while the encoder runs and
+// back before this returns, whichever way the run ends. Never throws.
+RunOutcome RunEncoding(const RunRequest& request, const RunServices& services);
+
+}  // namespace corvelle

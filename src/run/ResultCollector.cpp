@@ -1,0 +1,99 @@
+// The collection passes: probe, final name, no-replace rename, counting.
+#include "run/ResultCollector.h"
+
+#include <optional>
+
+#include "common/FileSpec.h"
+
+namespace corvelle {
+namespace {
+
+// Renames the finished temporary output to the first free final name. nullopt when the
+// rename fails for any reason other than a name that is taken.
+std::optional<std::string> GiveFinalName(const EncodeJob& job, const std::string& outputFolder,
+                                         const RunFileSystem& files, PathStyle style) {
+  for (int k = 0;; ++k) {
+    const std::string candidate = FinalNameCandidate(job, outputFolder, k, style);
+    if (files.exists(candidate)) continue;
+    switch (files.renameNoReplace(job.TempOutputPath, candidate)) {
+      case RenameOutcome::Renamed:
+        return candidate;
+      case RenameOutcome::TargetExists:
+        continue;  // taken between the look and the rename
+      case RenameOutcome::Failed:
+        return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+std::string FinalNameCandidate(const EncodeJob& job, const std::string& outputFolder, int k,
+                               PathStyle style) {
+  if (k == 0) return job.PlannedPath;
+  return JoinFolderFile(outputFolder, job.Stem + "_" + std::to_string(k) + ".mp3", style);
+}
+
+CollectOutcome CollectResults(const std::vector<EncodeJob>& jobs, const std::string& outputFolder,
+                              const RunFileSystem& files, const CollectHooks& hooks,
+                              PathStyle style) {
+  using Clock = std::chrono::steady_clock;
+  CollectOutcome outcome;
+  const int count = static_cast<int>(jobs.size());
+  outcome.fates.assign(jobs.size(), OutputFate::Pending);
+  std::vector<std::optional<Clock::time_point>> lockedSince(jobs.size());
+  int misses = 0;
+
+  for (;;) {
+    bool progress = false;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      const EncodeJob& job = jobs[i];
+      OutputFate& fate = outcome.fates[i];
+      // A settled output is not looked at again: one left on disk must not keep the run alive.
+      const bool found = fate == OutputFate::Pending && files.exists(job.TempOutputPath);
+      const ExclusiveProbe probe = found ? files.probe(job.TempOutputPath) : ExclusiveProbe::Missing;
+      if (probe == ExclusiveProbe::Missing) {
+        if (++misses > count + 2) {
+          outcome.end = CollectEnd::Failure;
+          return outcome;
+        }
+      } else {
+        misses = 0;
+        if (probe == ExclusiveProbe::StillWriting) {
+          const Clock::time_point now = hooks.now();
+          if (!lockedSince[i]) {
+            lockedSince[i] = now;
+          } else if (now - *lockedSince[i] >= hooks.lockedLimit) {
+            fate = OutputFate::LeftLocked;
+            progress = true;
+          }
+        } else if (const std::optional<std::uint64_t> size = files.fileSize(job.TempOutputPath)) {
+          progress = true;
+          if (*size == 0) {
+            files.remove(job.TempOutputPath);
+            fate = OutputFate::Empty;
+          } else if (const auto finalPath = GiveFinalName(job, outputFolder, files, style)) {
+            fate = OutputFate::Delivered;
+            ++outcome.made;
+            outcome.totalBytes += *size;
+            outcome.delivered.push_back(*finalPath);
+            hooks.onDelivered(*finalPath);
+          } else {
+            fate = OutputFate::RenameFailed;
+          }
+        }
+      }
+      hooks.processEvents();
+    }
+    if (outcome.made == count) {
+      outcome.end = CollectEnd::Success;
+      return outcome;
+    }
+    if (!progress && !hooks.pause(hooks.idlePause)) {
+      outcome.end = CollectEnd::Aborted;
+      return outcome;
+    }
+  }
+}
+
+}  // namespace corvelle

@@ -1,0 +1,62 @@
+// Stems, run numbers and the planned names of an encoding run's outputs.
+#include "run/RunPlanner.h"
+
+#include "common/FileSpec.h"
+
+namespace corvelle {
+
+std::string StemOf(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
+
+std::string FirstCharacterOf(const std::string& fileName) {
+  if (fileName.empty()) return {};
+  const auto lead = static_cast<unsigned char>(fileName.front());
+  std::size_t length = 1;
+  if (lead >= 0xF0 && lead <= 0xF7) {
+    length = 4;
+  } else if (lead >= 0xE0) {
+    length = 3;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  }
+  if (length > fileName.size()) return fileName.substr(0, 1);
+  for (std::size_t i = 1; i < length; ++i) {
+    // Not a well-formed sequence: the byte stands alone, as any other byte would.
+    if ((static_cast<unsigned char>(fileName[i]) & 0xC0) != 0x80) return fileName.substr(0, 1);
+  }
+  return fileName.substr(0, length);
+}
+
+std::optional<std::string> ShortOutputFolder(const std::string& outputFolder,
+                                             const RunFileSystem& files, PathStyle style) {
+  const std::optional<std::string> shortForm = files.shortPath(outputFolder);
+  if (!shortForm) return std::nullopt;
+  return HeldFolder(*shortForm, style);
+}
+
+EncodeJob PlanJob(const std::string& sourcePath, const JobPlanContext& context, int& N,
+                  const RunFileSystem& files) {
+  std::string sourceFolder;
+  std::string fileName;
+  dufile_SplitFileSpec(sourcePath, sourceFolder, fileName, context.style);
+  // "/x.wav" splits into "" and "x.wav"; the folder path rule joins "" as the root again.
+  EncodeJob job;
+  job.SourcePath = sourcePath;
+  job.Stem = StemOf(fileName);
+  job.PlannedPath = JoinFolderFile(context.OutputFolder, job.Stem + ".mp3", context.style);
+  const std::string first = FirstCharacterOf(fileName);
+  for (;;) {
+    job.TempStem = first + "~" + std::to_string(N);
+    ++N;
+    const bool outputTaken =
+        files.exists(JoinFolderFile(context.OutputFolder, job.TempStem + ".mp3", context.style));
+    const std::string tempSource = JoinFolderFile(sourceFolder, job.TempStem + ".wav", context.style);
+    const bool sourceTaken = context.bladeEnc && files.exists(tempSource);
+    if (outputTaken || sourceTaken) continue;
+    job.TempOutputPath =
+        JoinFolderFile(context.shortOutputFolder, job.TempStem + ".mp3", context.style);
+    job.TempSourcePath = tempSource;
+    return job;
+  }
+}
+
+}  // namespace corvelle

@@ -1,0 +1,193 @@
+// The run without real encoders: what it writes and starts, its start errors, BladeEnc's renames.
+#include "run/EncodingRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/CommandQuoting.h"
+#include "support/WavFixture.h"
+
+namespace corvelle {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& text) { return QuoteArgument(text, PathStyle::Posix); }
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Launch {
+  std::string commandLine;
+  std::int16_t mode;
+};
+
+// A run over sources in a scratch folder; the launcher records instead of starting anything.
+struct StagedRun {
+  fixture::TempDir dir;
+  RunRequest request;
+  RunServices services;
+  std::vector<Launch> launches;
+  std::function<void()> duringLaunch = [] {};
+
+  explicit StagedRun(const std::string& encoderName) {
+    fs::create_directories(dir / "wav");
+    fs::create_directories(dir / "mp3");
+    fs::create_directories(dir / "enc dir");
+    std::ofstream(dir / "enc dir" / "encoder") << "#!/bin/sh\n";
+    request.EncoderName = encoderName;
+    request.EncoderPath = (dir / "enc dir" / "encoder").string();
+    request.OutputFolder = (dir / "mp3").string();
+    request.scriptPath = (dir / "cache" / "_mp3temp.sh").string();
+    services.launch = [this](const std::string& line, std::int16_t mode) {
+      launches.push_back({line, mode});
+      duringLaunch();
+      return ShellWaitOutcome{1234, {}};
+    };
+  }
+  std::string AddSource(const std::string& name) {
+    const std::string path = (dir / "wav" / name).string();
+    std::ofstream(path) << "RIFF";
+    request.EncodingList.push_back(path);
+    return path;
+  }
+  RunOutcome Run() { return RunEncoding(request, services); }
+};
+
+TEST(EncodingRun, L3encWritesOneQuotedCallPerSourceAndStartsTheScriptOnce) {
+  StagedRun run("Fraunhofer L3ENC");
+  run.request.Options.L3encBitrate = "-br 128000";
+  run.request.Options.Crc = "-crc";
+  const std::string odd = run.AddSource("it's; $(touch pwned).wav");
+  const std::string plain = run.AddSource("tune.wav");
+  for (const std::string minimized : {"False", "True"}) {
+    run.launches.clear();
+    run.request.RunMinimized = minimized;
+    const RunOutcome outcome = run.Run();
+    EXPECT_EQ(outcome.end, RunEnd::Failure);  // nothing was really encoded
+    const std::string out = run.request.OutputFolder;
+    const std::string encoder = Quoted(run.request.EncoderPath);
+    const std::string script = ReadText(run.request.scriptPath);
+    EXPECT_NE(script.find(encoder + " " + Quoted(odd) + " " + Quoted(out + "/i~1.mp3") +
+                          " -br 128000   -crc\n"),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find(encoder + " " + Quoted(plain) + " " + Quoted(out + "/t~2.mp3")),
+              std::string::npos);
+    EXPECT_NE(script.find("cd " + Quoted(run.dir / "enc dir")), std::string::npos);
+    ASSERT_EQ(run.launches.size(), 1u);
+    EXPECT_EQ(run.launches[0].commandLine, "/bin/sh " + Quoted(run.request.scriptPath));
+    EXPECT_EQ(run.launches[0].mode, minimized == "True" ? kShowMinimized : kShowNormal);
+    EXPECT_EQ(outcome.EncoderPath, run.request.EncoderPath);
+  }
+}
+
+TEST(EncodingRun, BladeEncRunsOneCommandOverTheRenamedSourcesAndRenamesThemBack) {
+  StagedRun run("Blade's MP3 Encoder");
+  run.request.Options.BladeBitrate = "-128";
+  const std::string song = run.AddSource("song.wav");
+  const std::string tune = run.AddSource("tune.x.wav");
+  std::ofstream(run.dir / "wav" / "s~1.wav") << "in the way";
+  bool renamedDuringRun = false;
+  run.duringLaunch = [&] {
+    renamedDuringRun = !fs::exists(song) && !fs::exists(tune) &&
+                       fs::exists(run.dir / "wav" / "s~2.wav") && fs::exists(run.dir / "wav" / "t~3.wav");
+  };
+  const RunOutcome outcome = run.Run();
+  ASSERT_EQ(run.launches.size(), 1u);
+  EXPECT_TRUE(renamedDuringRun);
+  const std::string script = ReadText(run.request.scriptPath);
+  const std::string command = Quoted(run.request.EncoderPath) + " -128        -quit -outdir=" +
+                              Quoted(run.request.OutputFolder + "/") + "  " +
+                              Quoted(run.dir / "wav" / "s~2.wav") + " " +
+                              Quoted(run.dir / "wav" / "t~3.wav") + "\n";
+  EXPECT_NE(script.find(command), std::string::npos) << script;
+  EXPECT_EQ(script.find(command), script.rfind(command));
+  EXPECT_TRUE(fs::exists(song));
+  EXPECT_TRUE(fs::exists(tune));
+  EXPECT_FALSE(fs::exists(run.dir / "wav" / "s~2.wav"));
+  EXPECT_EQ(ReadText(run.dir / "wav" / "s~1.wav"), "in the way");
+  EXPECT_TRUE(outcome.sourcesNotRestored.empty());
+}
+
+TEST(EncodingRun, Dwav2mp3AcmMenuCallsEachSourceDirectlyInANormalWindowWithoutScript) {
+  StagedRun run("Denial DWAV2MP3");
+  run.request.Options.AcmGui = "-_acmgui";
+  run.request.RunMinimized = "True";
+  run.AddSource("a.wav");
+  run.AddSource("b.wav");
+  run.Run();
+  ASSERT_EQ(run.launches.size(), 2u);
+  for (const Launch& launch : run.launches) EXPECT_EQ(launch.mode, kShowNormal);
+  EXPECT_EQ(run.launches[1].commandLine,
+            Quoted(run.request.EncoderPath) + " " + Quoted(run.request.EncodingList[1]) + " " +
+                Quoted(run.request.OutputFolder + "/b~2.mp3") + "   -_acmgui");
+  EXPECT_FALSE(fs::exists(run.request.scriptPath));
+
+  // Closing the program between two calls stops the calls that are left.
+  run.launches.clear();
+  run.services.collect.pause = [](std::chrono::milliseconds) { return false; };
+  EXPECT_EQ(run.Run().end, RunEnd::Aborted);
+  EXPECT_EQ(run.launches.size(), 1u);
+}
+
+TEST(EncodingRun, StartErrorsStopBeforeTheCollectionAndGiveBladeEncSourcesTheirNamesBack) {
+  const struct {
+    const char* what;
+    std::function<void(StagedRun&)> spoil;
+    std::size_t launches;
+  } cases[] = {
+      {"output folder gone", [](StagedRun& r) { fs::remove(r.dir / "mp3"); }, 0},
+      {"second source gone", [](StagedRun& r) { fs::remove(r.request.EncodingList[1]); }, 0},
+      {"encoder gone", [](StagedRun& r) { fs::remove(r.request.EncoderPath); }, 0},
+      {"encoder folder gone", [](StagedRun& r) { fs::remove_all(r.dir / "enc dir"); }, 0},
+      {"script cannot be written",
+       [](StagedRun& r) {
+         std::ofstream(r.dir / "blocker") << "a file where the script's folder should be";
+         r.request.scriptPath = (r.dir / "blocker" / "x.sh").string();
+       },
+       0},
+      {"script cannot be started",
+       [](StagedRun& r) {
+         r.services.launch = [&r](const std::string& line, std::int16_t mode) {
+           r.launches.push_back({line, mode});
+           return ShellWaitOutcome{std::nullopt, "refused"};
+         };
+       },
+       1},
+  };
+  for (const char* encoder : {"Fraunhofer L3ENC", "Blade's MP3 Encoder"}) {
+    for (const auto& c : cases) {
+      StagedRun run(encoder);
+      const std::string first = run.AddSource("a.wav");
+      run.AddSource("b.wav");
+      c.spoil(run);
+      bool collecting = false;
+      run.services.onCollecting = [&] { collecting = true; };
+      const RunOutcome outcome = run.Run();
+      EXPECT_EQ(outcome.end, RunEnd::StartError) << encoder << ": " << c.what;
+      EXPECT_FALSE(outcome.error.empty()) << c.what;
+      EXPECT_FALSE(collecting) << c.what;
+      EXPECT_EQ(run.launches.size(), c.launches) << encoder << ": " << c.what;
+      EXPECT_TRUE(fs::exists(first)) << encoder << ": " << c.what;
+      EXPECT_FALSE(fs::exists(run.dir / "wav" / "a~1.wav")) << c.what;
+    }
+  }
+}
+
+TEST(EncodingRun, ASourceWhoseNameIsTakenBackStaysUnderItsTemporaryNameAndIsReported) {
+  StagedRun run("Blade's MP3 Encoder");
+  const std::string song = run.AddSource("song.wav");
+  run.duringLaunch = [&] { std::ofstream(song) << "newcomer"; };
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(outcome.sourcesNotRestored, std::vector<std::string>{song});
+  EXPECT_EQ(ReadText(song), "newcomer");
+  EXPECT_EQ(ReadText(run.dir / "wav" / "s~1.wav"), "RIFF");
+}
+
+}  // namespace
+}  // namespace corvelle
