@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "corvelle/OptionPanelColors.h"
+#include "corvelle/OptionPanelListStyle.h"
+#include "corvelle/OptionPanelCaptionedFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "encoders/FragmentTables.h"
 #include "encoders/OptionPanelArrangement.h"
@@ -132,7 +134,7 @@ OptionPanelFrame::~OptionPanelFrame() { model_.onChanged = previousOnChanged_; }
 
 QGroupBox* OptionPanelFrame::AddFrame(const char* name, const QString& caption, QWidget* parent,
                                       int left, int top, int width, int height) {
-  auto* frame = new QGroupBox(caption, parent);
+  auto* frame = new CaptionedFrame(caption, parent);
   frame->setObjectName(QLatin1String(name));
   setGeometryTwips(frame, left, top, width, height);
   return frame;
@@ -143,6 +145,7 @@ QComboBox* OptionPanelFrame::AddList(PanelControl control, QWidget* parent, int 
   auto* list = new QComboBox(parent);
   list->setObjectName(Text(ControlName(control)));
   list->setEditable(false);
+  SetSlimArrow(list);
   PaintOnNavy(list, kYellow);
   setGeometryTwips(list, left, top, width, kListHeight);
   for (const FixedList& fixed : kFixedLists)

@@ -9,9 +9,10 @@
 
 namespace corvelle {
 
-// A button of the check-box family (QCheckBox, QRadioButton) that breaks its caption into
-// lines at word boundaries when the caption is wider than the box, centred vertically.
-template <typename Button, QStyle::ControlElement kIndicator, QStyle::SubElement kContents>
+// A button of the check-box family (QCheckBox, QRadioButton) whose caption starts close to the
+// indicator, as in the boxes the panel was laid out for, and breaks into lines at word
+// boundaries when the box is tall enough for more than one; centred vertically.
+template <typename Button, QStyle::ControlElement kButton, QStyle::SubElement kIndicator>
 class WrappedButton : public Button {
  public:
   explicit WrappedButton(const QString& caption, QWidget* parent = nullptr)
@@ -24,11 +25,14 @@ class WrappedButton : public Button {
     this->initStyleOption(&option);
     const QString caption = option.text;
     option.text.clear();
-    painter.drawControl(kIndicator, option);
+    painter.drawControl(kButton, option);
     option.text = caption;
-    const QRect contents = this->style()->subElementRect(kContents, &option, this);
-    QRect textArea(contents.left(), 0, this->width() - contents.left(), this->height());
-    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    constexpr int kGap = 4;  // between indicator and caption
+    const QRect indicator = this->style()->subElementRect(kIndicator, &option, this);
+    const int left = indicator.right() + 1 + kGap;
+    const QRect textArea(left, 0, this->width() - left, this->height());
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    if (this->height() >= 2 * this->fontMetrics().height()) flags |= Qt::TextWordWrap;
     flags |= this->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
                  ? Qt::TextShowMnemonic
                  : Qt::TextHideMnemonic;
@@ -40,8 +44,9 @@ class WrappedButton : public Button {
   bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
-using WrappedCheckBox = WrappedButton<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
+using WrappedCheckBox =
+    WrappedButton<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxIndicator>;
 using WrappedRadioButton =
-    WrappedButton<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
+    WrappedButton<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonIndicator>;
 
 }  // namespace corvelle
