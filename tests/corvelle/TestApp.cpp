@@ -1,9 +1,9 @@
-// The one QApplication of the window tests: offscreen, made on first use, with the program's font.
+// The one QApplication of the window tests: offscreen, made on first use, with the program's look.
 #include "corvelle/TestApp.h"
 
 #include <QApplication>
 
-#include "widgets/Fonts.h"
+#include "corvelle/MainLook.h"
 
 namespace corvelle::testing {
 
@@ -15,7 +15,7 @@ QApplication& TestApp() {
   static QApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     auto* created = new QApplication(argc, argv);
-    ApplyApplicationFont();
+    ApplyProgramLook();
     return created;
   }();
   return *app;

@@ -1,4 +1,4 @@
-// The one QApplication of the window tests: offscreen, made on first use, with the program's font.
+// The one QApplication of the window tests: offscreen, made on first use, with the program's look.
 #pragma once
 
 class QApplication;

@@ -1,0 +1,11 @@
+// The about text of the main window's About tab.
+#pragma once
+
+#include <QString>
+
+namespace corvelle {
+
+// Lines end in "\n"; the text opens with the program line and a line of 64 dashes.
+QString AboutText();
+
+}  // namespace corvelle

@@ -1,0 +1,17 @@
+// Corvelle: the WAV-to-MP3 front-end, started with its main window.
+#include <QApplication>
+#include <QIcon>
+
+#include "corvelle/Form1.h"
+#include "corvelle/MainArtwork.h"
+#include "corvelle/MainLook.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Corvelle"));
+  corvelle::ApplyProgramLook();
+  QApplication::setWindowIcon(QIcon(corvelle::ProgramIcon()));
+  corvelle::Form1 form1;
+  form1.Form_Load();
+  return QApplication::exec();
+}
