@@ -78,14 +78,23 @@ std::optional<std::string> LameFrameEncoder::Start(const StreamShape& shape) {
 }
 
 bool LameFrameEncoder::Encode(const float* interleaved, std::size_t frames, std::vector<unsigned char>& out) {
+    // Planes in the 16-bit range: the library takes them as they are, so a 16-bit source reaches
+    // it sample for sample (its ±1.0 float entry points scale by 32767, not 32768).
+    left_.resize(frames);
+    right_.resize(channels_ == 2 ? frames : 0);
+    if (channels_ == 2) {
+        for (std::size_t i = 0; i < frames; ++i) {
+            left_[i] = interleaved[2 * i] * 32768.0f;
+            right_[i] = interleaved[2 * i + 1] * 32768.0f;
+        }
+    } else {
+        for (std::size_t i = 0; i < frames; ++i) left_[i] = interleaved[i] * 32768.0f;
+    }
     const std::size_t before = out.size();
     out.resize(before + OutputBound(frames));
-    const int size = static_cast<int>(out.size() - before);
-    const int n = static_cast<int>(frames);
-    // The interleaved call always steps by two samples, so a mono stream goes in as one plane.
-    const int made = channels_ == 1
-                         ? lame_encode_buffer_ieee_float(lame_, interleaved, interleaved, n, out.data() + before, size)
-                         : lame_encode_buffer_interleaved_ieee_float(lame_, interleaved, n, out.data() + before, size);
+    const int made = lame_encode_buffer_float(lame_, left_.data(), channels_ == 2 ? right_.data() : left_.data(),
+                                              static_cast<int>(frames), out.data() + before,
+                                              static_cast<int>(out.size() - before));
     out.resize(before + (made > 0 ? static_cast<std::size_t>(made) : 0));
     return made >= 0;
 }

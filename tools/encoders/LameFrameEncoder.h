@@ -23,6 +23,7 @@ private:
     EncodeSettings settings_;
     lame_global_struct* lame_ = nullptr;
     int channels_ = 0;
+    std::vector<float> left_, right_;
 };
 
 }  // namespace corvelle
