@@ -1,0 +1,249 @@
+// Whole runs with our own encoders and with tiny stand-in encoders for the failure paths.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/Fixtures.h"
+#include "platform/ProbeExclusive.h"
+#include "run/DecodedMp3.h"
+#include "run/EncodingRun.h"
+#include "run/RunReport.h"
+#include "support/WavFixture.h"
+
+namespace corvelle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kFrames = 22050;  // half a second at 44100 Hz
+
+struct EncoderCase {
+  const char* what;
+  const char* name;
+  const char* program;
+  void (*options)(EncoderOptionSet&);
+};
+
+#ifdef CORVELLE_TEST_L3ENC
+const EncoderCase kEncoders[] = {
+    {"l3enc", "Fraunhofer L3ENC", CORVELLE_TEST_L3ENC,
+     [](EncoderOptionSet& o) { o.L3encBitrate = "-br 128000"; }},
+    {"tompg", "Xing TOMPG", CORVELLE_TEST_TOMPG, [](EncoderOptionSet& o) { o.TompgBitrate = "-B64"; }},
+    {"dwav2mp3", "Denial DWAV2MP3", CORVELLE_TEST_DWAV2MP3,
+     [](EncoderOptionSet& o) { o.HighQuality = "-hq"; }},
+    {"dwav2mp3 ACM menu", "Denial DWAV2MP3", CORVELLE_TEST_DWAV2MP3,
+     [](EncoderOptionSet& o) { o.AcmGui = "-_acmgui"; }},
+    {"BladeEnc", "Blade's MP3 Encoder", CORVELLE_TEST_BLADEENC,
+     [](EncoderOptionSet& o) { o.BladeBitrate = "-128"; }},
+};
+#endif
+
+fs::path WriteSource(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  fixture::WavSpec spec;
+  spec.frames = kFrames;
+  spec.signal = fixture::Signal::Sine;
+  return fixture::WriteWav(path, spec);
+}
+
+// No terminal window for the ACM menu's normal-window calls: standard input is then no
+// terminal and the encoder takes its defaults.
+struct Offscreen {
+  testing::ScopedEnv platform{"QT_QPA_PLATFORM", "offscreen"};
+};
+
+struct RealRun : Offscreen {
+  fixture::TempDir dir;
+  fs::path out = dir / "mp3 out";
+  RunRequest request;
+  RunServices services;
+
+  RealRun(const std::string& encoderName, const std::string& encoderPath) {
+    fs::create_directories(out);
+    request.EncoderName = encoderName;
+    request.EncoderPath = encoderPath;
+    request.OutputFolder = out.string();
+    request.RunMinimized = "True";
+    request.scriptPath = (dir / "cache" / "_mp3temp.sh").string();
+  }
+  void Add(const fs::path& source) { request.EncodingList.push_back(source.string()); }
+  RunOutcome Run() { return RunEncoding(request, services); }
+};
+
+void ExpectHalfSecondOfStereo(const std::string& path) {
+  const auto decoded = testing::DecodeMp3(path);
+  ASSERT_TRUE(decoded) << path;
+  EXPECT_EQ(decoded->rate, 44100) << path;
+  EXPECT_EQ(decoded->channels, 2) << path;
+  EXPECT_NEAR(static_cast<double>(decoded->frames), kFrames, 3 * 1152) << path;
+}
+
+// Names of every "~" file left in a folder tree.
+std::vector<std::string> TemporaryNamesUnder(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 1 && name.find('~') == 1) names.push_back(entry.path().string());
+  }
+  return names;
+}
+
+#ifdef CORVELLE_TEST_L3ENC
+TEST(EncodingRunEncoders, EachEncoderDeliversDecodableFilesUnderTheirFinalNames) {
+  for (const EncoderCase& encoder : kEncoders) {
+    RealRun run(encoder.name, encoder.program);
+    encoder.options(run.request.Options);
+    for (const char* source : {"one/song.wav", "two/song.wav", "my.tune.wav"})
+      run.Add(WriteSource(run.dir / "wav" / source));
+    std::ofstream(run.out / "s~1.mp3") << "from an earlier day";
+    std::vector<std::string> listed;
+    run.services.collect.onDelivered = [&](const std::string& path) { listed.push_back(path); };
+
+    const RunOutcome outcome = run.Run();
+    ASSERT_EQ(outcome.end, RunEnd::Success) << encoder.what << ": " << outcome.error;
+    const std::vector<std::string> expected{(run.out / "song.mp3").string(),
+                                            (run.out / "song_1.mp3").string(),
+                                            (run.out / "my.mp3").string()};
+    EXPECT_EQ(listed, expected) << encoder.what;
+    for (const std::string& path : expected) ExpectHalfSecondOfStereo(path);
+    EXPECT_EQ(testing::ReadFile((run.out / "s~1.mp3").string()), "from an earlier day");
+    EXPECT_EQ(TemporaryNamesUnder(run.dir / "wav"), std::vector<std::string>{}) << encoder.what;
+    for (const std::string& source : run.request.EncodingList) EXPECT_TRUE(fs::exists(source));
+
+    const RunMessage report = SuccessReport(outcome.collected.made, outcome.collected.totalBytes,
+                                            run.request.OutputFolder);
+    const std::string tail = " KB) created in " + run.out.string() + ".";
+    EXPECT_EQ(report.text.rfind("Success! 3 MP3-File(s) (", 0), 0u) << report.text;
+    EXPECT_EQ(report.text.substr(report.text.size() - tail.size()), tail) << report.text;
+  }
+}
+
+TEST(EncodingRunEncoders, ANameWithBlanksQuotesAndCommandsEncodesAndRunsNothingElse) {
+  const std::string odd = "it's a; $(touch pwned) `touch pwned` \"q\"";
+  for (const EncoderCase& encoder : kEncoders) {
+    RealRun run(encoder.name, encoder.program);
+    encoder.options(run.request.Options);
+    run.out = run.dir / ("out " + odd);
+    fs::create_directories(run.out);
+    run.request.OutputFolder = run.out.string();
+    run.Add(WriteSource(run.dir / odd / (odd + ".wav")));
+    const RunOutcome outcome = run.Run();
+    ASSERT_EQ(outcome.end, RunEnd::Success) << encoder.what << ": " << outcome.error;
+    const std::string expected = (run.out / (odd + ".mp3")).string();
+    EXPECT_EQ(outcome.collected.delivered, std::vector<std::string>{expected}) << encoder.what;
+    ExpectHalfSecondOfStereo(expected);
+    for (const auto& entry : fs::recursive_directory_iterator(run.dir.Path()))
+      EXPECT_NE(entry.path().filename(), "pwned") << encoder.what;
+    EXPECT_FALSE(fs::exists("pwned"));
+  }
+}
+
+TEST(EncodingRunEncoders, BladeEncSourcesGetTheirNamesBackWhenTheRunIsAborted) {
+  RealRun run("Blade's MP3 Encoder", CORVELLE_TEST_BLADEENC);
+  run.Add(WriteSource(run.dir / "wav" / "good.wav"));
+  const fs::path broken = run.dir / "wav" / "broken.wav";
+  std::ofstream(broken) << "RIFF but nothing more";
+  run.Add(broken);
+  run.Add(WriteSource(run.dir / "wav" / "fine.wav"));
+  // The first pass that finds nothing new learns that the program is closing.
+  run.services.collect.pause = [](std::chrono::milliseconds) { return false; };
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(outcome.end, RunEnd::Aborted);
+  EXPECT_EQ(outcome.collected.made, 2);
+  for (const std::string& source : run.request.EncodingList) EXPECT_TRUE(fs::exists(source));
+  EXPECT_EQ(TemporaryNamesUnder(run.dir / "wav"), std::vector<std::string>{});
+}
+#endif
+
+// Stand-in encoders with the L3ENC command line: $1 is the source, $2 the output.
+struct ScriptedRun : RealRun {
+  explicit ScriptedRun(const std::string& body)
+      : RealRun("Fraunhofer L3ENC", "") {
+    const fs::path encoder = dir / "enc" / "l3enc";
+    fs::create_directories(encoder.parent_path());
+    testing::WriteScript(encoder.string(), body);
+    request.EncoderPath = encoder.string();
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+      const fs::path source = dir / "wav" / name;
+      fs::create_directories(source.parent_path());
+      std::ofstream(source) << "RIFF";
+      Add(source);
+    }
+  }
+  std::string FailureText(const RunOutcome& outcome) const {
+    return FailureReport(3, outcome.collected.made, outcome.collected.totalBytes,
+                         request.OutputFolder)
+        .text;
+  }
+};
+
+TEST(EncodingRunEncoders, AnEncoderThatMakesNoFileOrAnEmptyOneFailsForThatSourceOnly) {
+  const struct {
+    const char* what;
+    const char* body;
+    OutputFate fate;
+  } cases[] = {
+      {"no file", "case \"$1\" in *b.wav) exit 0;; esac\nprintf 'mp3 data' > \"$2\"\n",
+       OutputFate::Pending},
+      {"empty file", "case \"$1\" in *b.wav) : > \"$2\"; exit 0;; esac\nprintf 'mp3 data' > \"$2\"\n",
+       OutputFate::Empty},
+  };
+  for (const auto& c : cases) {
+    ScriptedRun run(c.body);
+    const RunOutcome outcome = run.Run();
+    EXPECT_EQ(outcome.end, RunEnd::Failure) << c.what;
+    EXPECT_EQ(outcome.collected.fates[1], c.fate) << c.what;
+    EXPECT_EQ(run.FailureText(outcome).rfind("1 wAV-file(s) could not be encoded! 2 MP3-File(s) (", 0),
+              0u)
+        << c.what;
+    EXPECT_EQ(outcome.collected.delivered,
+              (std::vector<std::string>{(run.out / "a.mp3").string(), (run.out / "c.mp3").string()}));
+    EXPECT_FALSE(fs::exists(run.out / "b.mp3")) << c.what;
+    EXPECT_FALSE(fs::exists(run.out / "b~2.mp3")) << c.what;
+  }
+}
+
+// The output of b.wav appears locked before the encoder returns, and a background process
+// finishes it later: after a pause, or once the test removes the release file.
+constexpr const char* kSlowEncoder =
+    "case \"$1\" in\n"
+    "*b.wav)\n"
+    "  exec 9>\"$2.part\"\n"
+    "  flock 9\n"
+    "  mv \"$2.part\" \"$2\"\n"
+    "  release=\"$(dirname \"$0\")/release\"\n"
+    "  ( sleep 0.3; while [ -e \"$release\" ]; do sleep 0.05; done; printf 'late mp3' >&9 ) &\n"
+    "  exit 0;;\n"
+    "esac\n"
+    "printf 'mp3 data' > \"$2\"\n";
+
+TEST(EncodingRunEncoders, ASlowEncoderIsWaitedForWhileItHoldsItsLock) {
+  ScriptedRun run(kSlowEncoder);
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(outcome.end, RunEnd::Success);
+  EXPECT_EQ(outcome.collected.delivered.back(), (run.out / "b.mp3").string());
+  EXPECT_EQ(testing::ReadFile((run.out / "b.mp3").string()), "late mp3");
+}
+
+TEST(EncodingRunEncoders, AnOutputLockedPastTheLimitCountsAsNotMadeAndStaysOnDisk) {
+  ScriptedRun run(kSlowEncoder);
+  const fs::path release = run.dir / "enc" / "release";
+  std::ofstream(release) << "hold";
+  run.services.collect.lockedLimit = std::chrono::milliseconds(500);
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(outcome.end, RunEnd::Failure);
+  EXPECT_EQ(outcome.collected.fates[1], OutputFate::LeftLocked);
+  EXPECT_EQ(run.FailureText(outcome).rfind("1 wAV-file(s) could not be encoded! ", 0), 0u);
+  const fs::path temp = run.out / "b~2.mp3";
+  EXPECT_TRUE(fs::exists(temp));
+  // Let the holder finish, so no process outlives the test.
+  fs::remove(release);
+  while (ProbeExclusive(temp.string()) == ExclusiveProbe::StillWriting)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(testing::ReadFile(temp.string()), "late mp3");
+}
+
+}  // namespace
+}  // namespace corvelle
