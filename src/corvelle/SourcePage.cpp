@@ -57,16 +57,24 @@ void Colour(QWidget* widget, const QColor& back, const QColor& text) {
   widget->setAutoFillBackground(true);
 }
 
-// A label that sizes itself to its text from its top left corner.
+// A label sized to its text from its top left corner; without text it takes no room, so its
+// colour shows nowhere.
+void SizeToText(QLabel* label) {
+  label->adjustSize();
+  if (label->text().isEmpty()) label->resize(0, label->height());
+}
+
 QLabel* SizedLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
   auto* label = InPicture(new QLabel(text, parent), name, left, top, 0, 0);
-  label->adjustSize();
+  SizeToText(label);
   return label;
 }
 
+// A picture box used as a bar: sunken, in the button face, the page's gradient not showing.
 QFrame* Bar(QWidget* parent) {
   auto* bar = new QFrame(parent);
   bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bar->setAutoFillBackground(true);
   return bar;
 }
 
@@ -109,17 +117,17 @@ void SourcePage::Build(QWidget* page, QWidget* picture4) {
   label10->setFont(ArialFont(6.75));
   label10->setAlignment(Qt::AlignCenter);
   Colour(label10, kPurple, kWhite);
-  label10->adjustSize();
+  SizeToText(label10);
 
   label12_ = SizedLabel(picture4, "Label12", QString(), 2760, 480);
   label12_->setFont(ArialFont(6.75));
   Colour(label12_, kDarkBlue, kWhite);
-  label12_->adjustSize();
+  SizeToText(label12_);
 
   auto* label13 = SizedLabel(picture4, "Label13", QStringLiteral("Encoding List:"), 120, 3120);
   label13->setFont(ApplicationFont(kApplicationPointSize, true));
   Colour(label13, kDarkRed, kWhite);
-  label13->adjustSize();
+  SizeToText(label13);
 
   drive1_ = OnPage(new DriveList(page), "Drive1", 120, 480, 5655, 315);
   PaintOnNavy(drive1_, kYellow);
@@ -189,7 +197,7 @@ void SourcePage::Dir1_Change() {
   SetPlayWavEnabled(false);
   command1_->setEnabled(false);
   label12_->clear();
-  label12_->adjustSize();
+  SizeToText(label12_);
 }
 
 void SourcePage::File1_Click() {
@@ -257,7 +265,7 @@ void SourcePage::Show(const WaveInspection& inspection) {
   }
   if (inspection.formatLabel) {
     label12_->setText(QString::fromStdString(*inspection.formatLabel));
-    label12_->adjustSize();
+    SizeToText(label12_);
   }
   if (inspection.enableAddButton) command1_->setEnabled(true);
 }
