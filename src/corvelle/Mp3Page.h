@@ -1,0 +1,74 @@
+// The "&MP3 File(s)" tab: the made MP3 files, the ID3 tag editor, playing and clearing the list.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+#include "platform/ShellOpen.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace corvelle {
+
+class Mp3Lists;
+struct CorvelleState;
+
+// Finds the tab's controls under root (the main window, or any widget that holds them) by
+// their names and answers their events. The tab control is the one that holds List2. The lock
+// switch is the state's LockId3Items; the genre list's entries carry their genre codes as data.
+// The state must outlive this object.
+class Mp3Page : public QObject {
+  Q_OBJECT
+
+ public:
+  Mp3Page(CorvelleState& state, QWidget* root, ShellOpenPrograms programs = {});
+  ~Mp3Page() override;
+
+  // The lists of this tab and of the Rename tab.
+  Mp3Lists& lists() { return *lists_; }
+
+  // The start of an encoding run: the five boxes locked, the title emptied, and the other four
+  // texts too unless the lock is on. The genre stays.
+  void LockEditorForRun();
+
+  // A file operation failed: "&Add TAG" and "&Remove TAG" disabled, title, artist, album and
+  // year emptied, the genre reset, "Access denied!" in the comment box.
+  void ShowAccessDenied();
+
+ private:
+  void List2_Click();
+  void Command7_Click();
+  void Command6_Click();
+  void Command10_Click();
+  void Command11_Click();
+
+  bool Locked() const;
+  QString SelectedPath() const;
+  void SetBoxesReadOnly(bool readOnly);
+  void ShowFileNameAsTitle(const QString& path);
+  void ResetGenre();
+
+  CorvelleState& state_;
+  ShellOpenPrograms programs_;
+  std::unique_ptr<Mp3Lists> lists_;
+  QTabWidget* sstab1_ = nullptr;
+  QListWidget* list2_ = nullptr;
+  // Text2 title, Text3 artist, Text4 album, Text5 year, Text6 comment.
+  std::array<QLineEdit*, 5> boxes_{};
+  QComboBox* combo2_ = nullptr;
+  QPushButton* command6_ = nullptr;
+  QPushButton* command7_ = nullptr;
+  QPushButton* command10_ = nullptr;
+  QPushButton* command11_ = nullptr;
+};
+
+}  // namespace corvelle
