@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -53,8 +52,9 @@ class SourcePage : public QObject {
   void SetPreviewAvailable(bool available);
 
  signals:
-  // After every add, remove and clear, with the number of entries left: a count above zero
-  // after an add makes the Encode tab selectable, zero makes tabs 1 to 3 unselectable.
+  // Where the tabs follow the list, with the number of entries left: after an add that leaves
+  // entries (the Encode tab becomes selectable), and after a remove that empties the list and
+  // every clear (0: tabs 1 to 3 become unselectable).
   void encodingListChanged(int count);
   // A click on a file: any WAV preview stops and closes its device first.
   void previewStopRequested();
