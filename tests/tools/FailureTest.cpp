@@ -36,6 +36,7 @@ protected:
         doubles.bitsPerSample = 64;
         doubles.frames = 1000;
         fixture::WriteWav(dir / "double.wav", doubles);
+        fixture::WriteWav(dir / "empty.wav", fixture::WavSpec{});
         std::filesystem::create_directory(dir / "sub");
     }
 };
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotAWav", &kL3enc, {"@text.wav", "@o.mp3", "-br", "128000"}, 1, "is not a WAV file"},
         FailureCase{"MissingSource", &kL3enc, {"@none.wav", "@o.mp3"}, 1, "cannot read"},
         FailureCase{"SixChannels", &kL3enc, {"@six.wav", "@o.mp3"}, 1, "6 channels"},
+        FailureCase{"NoSamples", &kTompg, {"@empty.wav", "@o.mp3", "-B64", "", "-L2"}, 1, "holds no samples"},
         FailureCase{"Adpcm", &kTompg, {"@adpcm.wav", "@o.mp3", "-B64"}, 1, "cannot be encoded"},
         FailureCase{"DoubleFloat", &kDwav2mp3, {"@double.wav", "@o.mp3", "", "", "-_acmgui"}, 1, "cannot be encoded"},
         FailureCase{"NoOutputFolder", &kL3enc, {"@song.wav", "@gone/o.mp3"}, 1, "cannot create"},

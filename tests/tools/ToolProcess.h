@@ -29,6 +29,10 @@ pid_t StartTool(const std::string& program, const std::vector<std::string>& args
 // Waits for a started child: its exit code, or 128 + signal.
 int WaitTool(pid_t pid);
 
+// Runs program to its end and returns the child's peak resident memory in KiB (-1 when it
+// failed or could not run).
+long PeakMemoryKb(const std::string& program, const std::vector<std::string>& args);
+
 // The non-empty lines of a text.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -38,6 +38,8 @@ EncodeOutcome EncodeFile(const EncodeJob& job, const EncodeSettings& settings) {
     std::string error;
     auto reader = PcmBlockReader::Open(job.source, &error);
     if (!reader) return Failure(error);
+    // Layer II would write an empty file, which the front-end counts as failed anyway.
+    if (reader->FrameCount() == 0) return Failure("'" + job.source + "' holds no samples to encode");
     if (SameFile(job.source, job.output))
         return Failure("'" + job.output + "' is the source itself; name another output file");
     auto encoder = MakeFrameEncoder(settings);
