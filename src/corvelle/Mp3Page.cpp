@@ -4,7 +4,6 @@
 
 #include "corvelle/Mp3Page.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,7 +46,6 @@ QTabWidget* TabControlHolding(QWidget* widget) {
        parent = parent->parentWidget()) {
     if (auto* tabs = qobject_cast<QTabWidget*>(parent)) return tabs;
   }
-  qFatal("List2 lies on no tab control");
   return nullptr;
 }
 
@@ -59,7 +57,6 @@ Mp3Page::Mp3Page(CorvelleState& state, QWidget* root, ShellOpenPrograms programs
     : QObject(root), state_(state), programs_(std::move(programs)) {
   list2_ = FindControl<QListWidget>(root, QStringLiteral("List2"));
   lists_ = std::make_unique<Mp3Lists>(list2_, FindControl<QListWidget>(root, QStringLiteral("List3")));
-  sstab1_ = TabControlHolding(list2_);
   const char* const boxNames[] = {"Text2", "Text3", "Text4", "Text5", "Text6"};
   for (std::size_t i = 0; i < boxes_.size(); ++i)
     boxes_[i] = FindControl<QLineEdit>(root, QString::fromLatin1(boxNames[i]));
@@ -100,13 +97,6 @@ void Mp3Page::ShowFileNameAsTitle(const QString& path) {
   if (Locked()) return;
   ResetGenre();
   for (Box box : {kYear, kArtist, kAlbum, kComment}) boxes_[box]->clear();
-}
-
-void Mp3Page::LockEditorForRun() {
-  SetBoxesReadOnly(true);
-  boxes_[kTitle]->clear();
-  if (Locked()) return;
-  for (Box box : {kArtist, kAlbum, kYear, kComment}) boxes_[box]->clear();
 }
 
 void Mp3Page::ShowAccessDenied() {
@@ -196,9 +186,11 @@ void Mp3Page::Command6_Click() {
 }
 
 void Mp3Page::Command10_Click() {
-  sstab1_->setCurrentIndex(kTabEncode);
-  sstab1_->setTabEnabled(kTabMp3, false);
-  sstab1_->setTabEnabled(kTabRename, false);
+  if (QTabWidget* sstab1 = TabControlHolding(list2_)) {
+    sstab1->setCurrentIndex(kTabEncode);
+    sstab1->setTabEnabled(kTabMp3, false);
+    sstab1->setTabEnabled(kTabRename, false);
+  }
   SetBoxesReadOnly(true);
   for (QLineEdit* box : boxes_) box->clear();
   lists_->Clear();

@@ -9,12 +9,10 @@
 
 #include "platform/ShellOpen.h"
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTabWidget;
 class QWidget;
 
 namespace corvelle {
@@ -23,7 +21,8 @@ class Mp3Lists;
 struct CorvelleState;
 
 // Finds the tab's controls under root (the main window, or any widget that holds them) by
-// their names and answers their events. The tab control is the one that holds List2. The lock
+// their names and answers their events. The tab control is the one that holds List2 when
+// "&Clear List" is pressed. The lock
 // switch is the state's LockId3Items; the genre list's entries carry their genre codes as data.
 // The state must outlive this object.
 class Mp3Page : public QObject {
@@ -35,10 +34,6 @@ class Mp3Page : public QObject {
 
   // The lists of this tab and of the Rename tab.
   Mp3Lists& lists() { return *lists_; }
-
-  // The start of an encoding run: the five boxes locked, the title emptied, and the other four
-  // texts too unless the lock is on. The genre stays.
-  void LockEditorForRun();
 
   // A file operation failed: "&Add TAG" and "&Remove TAG" disabled, title, artist, album and
   // year emptied, the genre reset, "Access denied!" in the comment box.
@@ -60,7 +55,6 @@ class Mp3Page : public QObject {
   CorvelleState& state_;
   ShellOpenPrograms programs_;
   std::unique_ptr<Mp3Lists> lists_;
-  QTabWidget* sstab1_ = nullptr;
   QListWidget* list2_ = nullptr;
   // Text2 title, Text3 artist, Text4 album, Text5 year, Text6 comment.
   std::array<QLineEdit*, 5> boxes_{};

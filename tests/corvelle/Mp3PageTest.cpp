@@ -166,21 +166,6 @@ TEST_F(Mp3Tab, ClearListEmptiesBothListsAndLeavesForTheEncodeTab) {
   EXPECT_FALSE(Enabled("Command11"));
 }
 
-TEST_F(Mp3Tab, TheStartOfARunKeepsTheLockedValues) {
-  for (bool lock : {true, false}) {
-    state_.LockId3Items.SetChecked(lock);
-    for (const char* name : {"Text2", "Text3", "Text4", "Text5", "Text6"}) {
-      Find<QLineEdit>(name)->setReadOnly(false);
-      Find<QLineEdit>(name)->setText("kept");
-    }
-    mp3Page_->LockEditorForRun();
-    EXPECT_EQ(Box("Text2"), "");
-    for (const char* name : {"Text3", "Text4", "Text5", "Text6"})
-      EXPECT_EQ(Box(name), lock ? "kept" : "") << name;
-    EXPECT_TRUE(ReadOnly(Find<QLineEdit>("Text4")));
-  }
-}
-
 // Stand-ins for the desktop tools: folders have an application, MP3 files none; the opener
 // records what it was asked to open.
 class PlayMp3 : public Mp3TabsTest {
