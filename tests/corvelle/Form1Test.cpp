@@ -1,0 +1,474 @@
+// The main window: its start without and with settings, the save at close, tabs, switches, looks.
+// Before any Qt header: the renamer model has a member named like Qt's "slots" keyword.
+#include "settings/CorvelleSettings.h"
+
+#include "corvelle/Form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "corvelle/Form2.h"
+#include "corvelle/MainPictureBox.h"
+#include "corvelle/SourcePage.h"
+#include "corvelle/TestApp.h"
+#include "widgets/DialogRecorder.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetFixtures.h"
+
+#undef slots
+
+namespace corvelle {
+namespace {
+
+using fixtures::FixtureFolder;
+using fixtures::FixtureMounts;
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QString& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.toLocal8Bit().constData(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::string ReadText(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const QString& path, const std::string& text) {
+  std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+// The whole file Corvelle writes at its close, in the saving order; %HOME% and %ENCODER% stand
+// for the fixture's folders and executable.
+std::string Expand(std::string text, const QString& home, const QString& encoder) {
+  for (const auto& [token, value] :
+       {std::pair<std::string, QString>{"%HOME%", home}, {"%ENCODER%", encoder}}) {
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token))
+      text.replace(at, token.size(), value.toStdString());
+  }
+  return text;
+}
+
+constexpr const char* kSavedWithoutSettings =
+    "[Options]\nCRC=\nHQ=\nBitrate=-br 112000\nDownmix=\nSavepath=%HOME%\nL3encpath=false\n"
+    "Encoder=\nReadpath=%HOME%\nOnly_Add_16Bit_Files=False\nRun_Encoder_Minimized=True\n"
+    "LastGenre=12\nREMEMBER_LAST_ID3SETTINGS=False\n"
+    "[TOMPG_Options]\nMode=\nBitrate=-B64\nLayer=\nSubbands=\nModelPerFrame=\nAlgorithm=\n"
+    "[DWAV2MP3_Options]\nAcmGui=\n"
+    "[GUI]\nEffect_On_Start_And_Shutdown=True\nColor_Mode=True\n"
+    "[BladeEnc_Options]\nBitrate=-128\nCRC=\nMono=\nPrivate_TAG=\nCopyright_TAG=\n"
+    "Original_TAG=-original\nCopy_TAG=\nTaskPriority=-prio=Idle\n"
+    "[MP3_Rename]\nID3Tag0=0\nID3Tag1=0\nID3Tag2=0\nID3Tag3=0\nID3Tag4=0\nID3Tag5=0\n"
+    "ActiveTag0=0\nActiveTag1=0\nActiveTag2=0\nActiveTag3=0\nActiveTag4=0\nActiveTag5=0\n"
+    "1stSeparator=0\n2ndSeparator=0\n";
+
+// A file every key of which holds a value other than its default, in canonical form, so that a
+// start and a close give it back unchanged. TOMPG is selected; "-hq" would set the model
+// "-P2", the stored "-P1" must win.
+constexpr const char* kFullSettings =
+    "[Options]\nCRC=-crc\nHQ=-hq\nBitrate=-br 256000\nDownmix=-dm\nSavepath=%HOME%/out\n"
+    "L3encpath=%ENCODER%\nEncoder=Xing TOMPG\nReadpath=%HOME%/wav\nOnly_Add_16Bit_Files=True\n"
+    "Run_Encoder_Minimized=False\nLastGenre=17\nREMEMBER_LAST_ID3SETTINGS=True\n"
+    "[TOMPG_Options]\nMode=-M1\nBitrate=-B128\nLayer=-L2\nSubbands=-N8\nModelPerFrame=-P1\n"
+    "Algorithm=-A2\n"
+    "[DWAV2MP3_Options]\nAcmGui=-_acmgui\n"
+    "[GUI]\nEffect_On_Start_And_Shutdown=False\nColor_Mode=False\n"
+    "[BladeEnc_Options]\nBitrate=-320\nCRC=-crc\nMono=-mono\nPrivate_TAG=-private\n"
+    "Copyright_TAG=-copyright\nOriginal_TAG=\nCopy_TAG=-copy\nTaskPriority=-prio=Higher\n"
+    "[MP3_Rename]\nID3Tag0=1\nID3Tag1=0\nID3Tag2=5\nID3Tag3=0\nID3Tag4=0\nID3Tag5=3\n"
+    "ActiveTag0=1\nActiveTag1=0\nActiveTag2=1\nActiveTag3=0\nActiveTag4=0\nActiveTag5=1\n"
+    "1stSeparator=3\n2ndSeparator=4\n";
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestApp();
+    home_ = folder_.makeFolder(QStringLiteral("home"));
+    folder_.makeFolder(QStringLiteral("config"));
+    folder_.makeFolder(QStringLiteral("encoders"));
+    encoder_ = folder_.makeFile(QStringLiteral("encoders/tompg"));
+  }
+
+  void TearDown() override {
+    form_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QString SettingsPath() const { return folder_.path(QStringLiteral("config/corvelle.ini")); }
+
+  void WriteSettings(const char* text) {
+    WriteText(SettingsPath(), Expand(text, home_, encoder_));
+  }
+
+  void Start() {
+    form_ = std::make_unique<Form1>();
+    form_->Form_Load();
+  }
+
+  template <typename T = QWidget>
+  T* Find(const QString& name) const {
+    T* widget = form_->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+  template <typename T = QWidget>
+  T* Find(const char* name) const {
+    return Find<T>(QString::fromLatin1(name));
+  }
+
+  bool Checked(const char* name) const { return Find<QAbstractButton>(name)->isChecked(); }
+  int Position(const QString& name) const { return Find<QComboBox>(name)->currentIndex(); }
+  QString Shown(const char* name) const { return Find<QComboBox>(name)->currentText(); }
+  // Shown within the window, whether or not the window itself is on screen.
+  // Shown on its page, whether or not the page is in front and the window on screen.
+  bool Shows(const char* name) const { return Find(name)->isVisibleTo(Find("Frame2")); }
+  bool Enabled(const char* name) const { return Find(name)->isEnabledTo(Find("Frame2")); }
+  // What a user can reach once files are in the list and a run has ended.
+  void EnableAllTabs() const {
+    for (int tab = 0; tab < Tabs()->count(); ++tab) Tabs()->setTabEnabled(tab, true);
+  }
+  QTabWidget* Tabs() const { return Find<QTabWidget>("SSTab1"); }
+
+  FixtureFolder folder_;
+  FixtureMounts mounts_{{}};
+  QString home_;
+  QString encoder_;
+  ScopedEnv configHome_{"XDG_CONFIG_HOME", folder_.path(QStringLiteral("config"))};
+  ScopedEnv homeEnv_{"HOME", folder_.path(QStringLiteral("home"))};
+  DialogRecorder recorder_;
+  ScopedDialogs dialogs_{recorder_};
+  std::unique_ptr<Form1> form_;
+};
+
+TEST_F(Form1Test, WithoutSettingsItIsAFirstRunStart) {
+  Start();
+  EXPECT_TRUE(form_->FirstRun());
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(form_->isMinimized());
+  ASSERT_NE(form_->Chooser(), nullptr);
+  EXPECT_TRUE(form_->Chooser()->isVisible());
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("Corvelle 0.99 Build 102"));
+
+  // Only the source tab and the About tab can be chosen; the source tab is in front.
+  for (int tab = 0; tab < 5; ++tab)
+    EXPECT_EQ(Tabs()->isTabEnabled(tab), tab == 0 || tab == 4) << tab;
+  EXPECT_EQ(Tabs()->currentIndex(), 0);
+
+  // The panel as for DWAV2MP3, with no encoder named.
+  EXPECT_EQ(Find<QLineEdit>("Text1")->text(), QString());
+  EXPECT_TRUE(Find<QLineEdit>("Text1")->isReadOnly());
+  EXPECT_TRUE(Shows("Option1"));
+  EXPECT_TRUE(Shows("Check1"));
+  EXPECT_FALSE(Shows("Combo1"));
+  EXPECT_FALSE(Shows("Check2"));
+  EXPECT_FALSE(Shows("Frame14"));
+  EXPECT_FALSE(Enabled("Combo5"));
+
+  // Both folder lists on the home folder, the stand-in for drive C.
+  EXPECT_EQ(Find<FolderList>("Dir1")->path(), home_);
+  EXPECT_EQ(Find<FolderList>("Dir2")->path(), home_);
+  EXPECT_EQ(form_->State().OutputFolder, home_.toStdString());
+
+  for (const char* box : {"Text2", "Text3", "Text4", "Text5", "Text6"}) {
+    EXPECT_TRUE(Find<QLineEdit>(box)->isReadOnly()) << box;
+    EXPECT_TRUE(Find<QLineEdit>(box)->text().isEmpty()) << box;
+  }
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(Position(QStringLiteral("Combo8_%1").arg(k)), 0) << k;
+    EXPECT_FALSE(Find<QAbstractButton>(QStringLiteral("Check4_%1").arg(k))->isChecked()) << k;
+  }
+  EXPECT_EQ(Position(QStringLiteral("Combo9")), 0);
+  EXPECT_EQ(Position(QStringLiteral("Combo10")), 0);
+  EXPECT_EQ(Shown("Combo2"), QStringLiteral("Other"));
+  EXPECT_EQ(Find<QComboBox>("Combo2")->currentData().toInt(), 12);
+
+  EXPECT_TRUE(Checked("Check5"));
+  EXPECT_TRUE(Checked("Check9"));
+  EXPECT_TRUE(Checked("Check7"));
+  EXPECT_FALSE(Checked("Check6"));
+  EXPECT_FALSE(Checked("Check8"));
+  EXPECT_TRUE(Find<PictureBox>("Picture4")->gradient().has_value());
+
+  auto* timer1 = Find<QTimer>("Timer1");
+  auto* timer2 = Find<QTimer>("Timer2");
+  EXPECT_TRUE(timer1->isActive());
+  EXPECT_EQ(timer1->interval(), 100);
+  EXPECT_TRUE(timer2->isActive());
+  EXPECT_EQ(timer2->interval(), 50);
+  EXPECT_TRUE(recorder_.boxes().empty());
+}
+
+TEST_F(Form1Test, ClosingWritesEveryKeyOnceAndClosesTheChooser) {
+  Start();
+  QPointer<Form2> chooser = form_->Chooser();
+  ASSERT_FALSE(chooser.isNull());
+  EXPECT_FALSE(QFile::exists(SettingsPath()));  // nothing is written before the close
+
+  form_->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ReadText(SettingsPath()), Expand(kSavedWithoutSettings, home_, encoder_));
+  EXPECT_TRUE(chooser.isNull());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_FALSE(Find<QTimer>("Timer2")->isActive());
+
+  // Once per run: a second close and the end of the window leave the file alone.
+  WriteText(SettingsPath(), "[Options]\nL3encpath=kept\n");
+  form_->close();
+  form_.reset();
+  EXPECT_EQ(ReadText(SettingsPath()), "[Options]\nL3encpath=kept\n");
+}
+
+TEST_F(Form1Test, AFullSettingsFileRestoresEveryControlAndComesBackUnchanged) {
+  folder_.makeFolder(QStringLiteral("home/wav"));
+  folder_.makeFolder(QStringLiteral("home/out"));
+  WriteSettings(kFullSettings);
+  Start();
+
+  EXPECT_FALSE(form_->FirstRun());
+  EXPECT_EQ(form_->Chooser(), nullptr);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(form_->isMinimized());
+  EXPECT_EQ(Find<FolderList>("Dir1")->path(), home_ + QStringLiteral("/wav"));
+  EXPECT_EQ(Find<FolderList>("Dir2")->path(), home_ + QStringLiteral("/out"));
+
+  // The panel was arranged for TOMPG before its bitrate key chose an entry of Combo1.
+  EXPECT_EQ(Find<QLineEdit>("Text1")->text(), QStringLiteral("Xing TOMPG"));
+  EXPECT_TRUE(Shows("Frame5"));
+  EXPECT_FALSE(Shows("Check1"));
+  EXPECT_EQ(Find<QComboBox>("Combo1")->count(), 8);
+  EXPECT_EQ(Shown("Combo1"), QStringLiteral("128"));
+  // The stored model wins over the one "-hq" set; the BladeEnc keys decided the shared boxes.
+  EXPECT_TRUE(Checked("Check1"));
+  EXPECT_EQ(Shown("Combo7"), QStringLiteral("1"));
+  EXPECT_TRUE(Checked("Check2"));
+  EXPECT_TRUE(Checked("Check3"));
+  EXPECT_EQ(Shown("Combo4"), QStringLiteral("Joint Stereo"));
+  EXPECT_TRUE(Enabled("Combo5"));
+  EXPECT_EQ(Shown("Combo5"), QStringLiteral("8"));
+  EXPECT_EQ(Shown("Combo3"), QStringLiteral("II"));
+  EXPECT_EQ(Shown("Combo6"), QStringLiteral("MPEG-2"));
+  EXPECT_EQ(Shown("Combo11"), QStringLiteral("Higher !"));
+  EXPECT_TRUE(Checked("Option2"));
+  EXPECT_TRUE(Checked("Option4"));
+  EXPECT_FALSE(Checked("Option3"));
+  EXPECT_TRUE(Checked("Check10"));
+  EXPECT_TRUE(Checked("Check11"));
+
+  EXPECT_FALSE(Checked("Check5"));
+  EXPECT_FALSE(Checked("Check9"));
+  EXPECT_TRUE(Checked("Check6"));
+  EXPECT_FALSE(Checked("Check7"));
+  EXPECT_TRUE(Checked("Check8"));
+  EXPECT_EQ(Find<QComboBox>("Combo2")->currentData().toInt(), 17);
+
+  const int fields[] = {1, 0, 5, 0, 0, 3};
+  const bool active[] = {true, false, true, false, false, true};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(Position(QStringLiteral("Combo8_%1").arg(k)), fields[k]) << k;
+    EXPECT_EQ(Find<QAbstractButton>(QStringLiteral("Check4_%1").arg(k))->isChecked(), active[k])
+        << k;
+  }
+  EXPECT_EQ(Shown("Combo9"), QStringLiteral(". (dot)"));
+  EXPECT_EQ(Shown("Combo10"), QStringLiteral("space"));
+
+  // Colour mode off, applied after the boxes had their states.
+  for (const char* picture : {"Picture1", "Picture4", "Picture5", "Picture6", "Picture7"})
+    EXPECT_FALSE(Find<PictureBox>(picture)->gradient().has_value()) << picture;
+  EXPECT_TRUE(recorder_.boxes().empty());
+
+  form_->close();
+  EXPECT_EQ(ReadText(SettingsPath()), Expand(kFullSettings, home_, encoder_));
+}
+
+TEST_F(Form1Test, TabsFollowTheEncodingList) {
+  Start();
+  SourcePage* source = form_->sourcePage();
+  emit source->encodingListChanged(2);
+  EXPECT_TRUE(Tabs()->isTabEnabled(1));
+  EXPECT_FALSE(Tabs()->isTabEnabled(2));
+  EXPECT_FALSE(Tabs()->isTabEnabled(3));
+
+  // A finished run has opened the MP3 tabs; an emptied list closes all three again.
+  Tabs()->setTabEnabled(2, true);
+  Tabs()->setTabEnabled(3, true);
+  emit source->encodingListChanged(0);
+  for (int tab = 1; tab <= 3; ++tab) EXPECT_FALSE(Tabs()->isTabEnabled(tab)) << tab;
+  EXPECT_TRUE(Tabs()->isTabEnabled(0));
+  EXPECT_TRUE(Tabs()->isTabEnabled(4));
+}
+
+TEST_F(Form1Test, SwitchBoxesSetTheirSwitchesAndAreSaved) {
+  Start();
+  EnableAllTabs();
+  struct Case {
+    const char* box;
+    SwitchBox CorvelleState::*switchBox;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"Check5", &CorvelleState::EffectsOnStartShutdown, "Effect_On_Start_And_Shutdown"},
+      {"Check6", &CorvelleState::OnlyAdd16Bit, "Only_Add_16Bit_Files"},
+      {"Check7", &CorvelleState::RunMinimized, "Run_Encoder_Minimized"},
+      {"Check8", &CorvelleState::LockId3Items, "REMEMBER_LAST_ID3SETTINGS"},
+      {"Check9", &CorvelleState::ColorMode, "Color_Mode"},
+  };
+  for (const Case& c : cases) {
+    auto* box = Find<QAbstractButton>(c.box);
+    const bool before = box->isChecked();
+    box->click();
+    EXPECT_EQ((form_->State().*c.switchBox).Text(), before ? "False" : "True") << c.box;
+    box->click();
+    box->click();
+    EXPECT_EQ((form_->State().*c.switchBox).Checked(), !before) << c.box;
+  }
+  form_->close();
+  const std::string saved = ReadText(SettingsPath());
+  for (const char* expected :
+       {"Effect_On_Start_And_Shutdown=False\n", "Only_Add_16Bit_Files=True\n",
+        "Run_Encoder_Minimized=False\n", "REMEMBER_LAST_ID3SETTINGS=True\n", "Color_Mode=False\n"})
+    EXPECT_NE(saved.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(Form1Test, ColorModeSwitchesAllColoursAtOnceAndBack) {
+  Start();
+  const auto gradient = [this](const char* name) {
+    return Find<PictureBox>(name)->gradient();
+  };
+  const auto back = [this](const char* name) {
+    QWidget* widget = Find(name);
+    return widget->palette().color(widget->backgroundRole());
+  };
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  const char* const strong[] = {"Check6", "Label12", "Label10", "Label13", "Label7_0", "Check7"};
+  const QColor strongColours[] = {{128, 0, 128}, {0, 0, 192}, {128, 0, 128},
+                                  {192, 0, 0},   {0, 0, 192}, {0, 0, 255}};
+  const int check9On = Find("Check9")->x();
+
+  Find<QAbstractButton>("Check9")->click();
+  for (const char* picture : {"Picture1", "Picture4", "Picture5", "Picture6", "Picture7"}) {
+    EXPECT_FALSE(gradient(picture).has_value()) << picture;
+    EXPECT_EQ(Find<PictureBox>(picture)->backColor(), face) << picture;
+  }
+  for (const char* name : strong) EXPECT_EQ(back(name), face) << name;
+  EXPECT_EQ(back("Check9"), face);
+  EXPECT_EQ(Find("Check9")->x(), Twips::toPx(600));
+
+  Find<QAbstractButton>("Check9")->click();
+  const Rgb blue{0, 0, 255};
+  const Rgb red{255, 0, 0};
+  ASSERT_TRUE(gradient("Picture1").has_value());
+  EXPECT_EQ(gradient("Picture1")->start, blue);
+  EXPECT_EQ(gradient("Picture4")->start, blue);
+  EXPECT_EQ(gradient("Picture4")->end, red);
+  for (const char* picture : {"Picture5", "Picture6", "Picture7"}) {
+    ASSERT_TRUE(gradient(picture).has_value()) << picture;
+    EXPECT_EQ(gradient(picture)->start, red) << picture;
+    EXPECT_EQ(gradient(picture)->end, blue) << picture;
+  }
+  for (std::size_t i = 0; i < std::size(strong); ++i)
+    EXPECT_EQ(back(strong[i]), strongColours[i]) << strong[i];
+  EXPECT_EQ(back("Check9"), QColor(255, 255, 0));
+  EXPECT_EQ(Find("Check9")->x(), check9On);
+  EXPECT_EQ(check9On, Twips::toPx(120));
+}
+
+TEST_F(Form1Test, ChangeEncoderButtonsMinimiseAndConfirmingRestores) {
+  WriteSettings("[Options]\nL3encpath=%ENCODER%\nEffect_On_Start_And_Shutdown=False\n");
+  Start();
+  ASSERT_FALSE(form_->FirstRun());
+  EnableAllTabs();
+  for (const char* button : {"Command4_0", "Command4_1"}) {
+    Find<QAbstractButton>(button)->click();
+    EXPECT_TRUE(form_->isMinimized()) << button;
+    Form2* chooser = form_->Chooser();
+    ASSERT_NE(chooser, nullptr) << button;
+    EXPECT_TRUE(chooser->isVisible()) << button;
+    // The chooser opens in the executable's folder; choosing TOMPG again lists it.
+    chooser->findChild<QAbstractButton*>(QStringLiteral("Option3"))->click();
+    chooser->findChild<FileList*>(QStringLiteral("File1"))->setListIndex(0);
+    chooser->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form_->State().EncoderPath, encoder_.toStdString()) << button;
+    EXPECT_FALSE(form_->isMinimized()) << button;
+    EXPECT_EQ(form_->Chooser(), nullptr) << button;
+  }
+}
+
+TEST_F(Form1Test, PagesBeginBelowTheTabRowAndControlsSitAtTheirPlaces) {
+  Start();
+  EXPECT_EQ(form_->size(), QSize(Twips::toPx(5895), Twips::toPx(4815)));
+  QTabWidget* tabs = Tabs();
+  EXPECT_EQ(tabs->geometry(), QRect(0, 0, Twips::toPx(5895), Twips::toPx(4815)));
+  EnableAllTabs();
+  // A page is laid out when it comes to the front.
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    QWidget* page = tabs->widget(tab);
+    EXPECT_EQ(QRect(page->mapTo(tabs, QPoint(0, 0)), page->size()),
+              Twips::toPx(0, 360, 5895, 4455))
+        << tab;
+  }
+  // Places relative to the tab control, from each kind of container.
+  struct Place {
+    const char* name;
+    QRect twips;
+  };
+  const Place places[] = {
+      {"Frame2", {120, 2400, 5655, 1575}},   {"Text1", {1680, 4080, 1695, 285}},
+      {"Label7_0", {120, 4080, 0, 0}},       {"Command5", {1920, 4440, 2055, 255}},
+      {"Text2", {120 + 1920, 2280 + 360, 3135, 285}},
+      {"Combo8_5", {120 + 120, 1800 + 240 + 5 * 360, 1215, 315}},
+      {"Command13", {3510, 3870, 1575, 255}}, {"Picture1", {120, 360, 5655, 4335}},
+      {"Text7", {120 + 120, 360 + 840, 5415, 3375}},
+  };
+  for (const Place& p : places) {
+    QWidget* widget = Find(p.name);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+      if (tabs->widget(tab)->isAncestorOf(widget)) tabs->setCurrentIndex(tab);
+    const QRect expected = Twips::toPx(p.twips.x(), p.twips.y(), p.twips.width(),
+                                       p.twips.height());
+    EXPECT_EQ(widget->mapTo(tabs, QPoint(0, 0)), expected.topLeft()) << p.name;
+    if (!expected.size().isEmpty()) {
+      EXPECT_EQ(widget->size(), expected.size()) << p.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvelle
