@@ -1,0 +1,176 @@
+// Command5_Click: the window's side of an encoding run.
+// Before any Qt header: the renamer model has a member named like Qt's "slots" keyword.
+#include "settings/CorvelleSettings.h"
+
+#include "corvelle/EncodingRunController.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include "corvelle/FindControl.h"
+#include "corvelle/Form1.h"
+#include "corvelle/Mp3Lists.h"
+#include "run/BatchScript.h"
+#include "run/EncodingRun.h"
+#include "run/RunReport.h"
+#include "widgets/Dialogs.h"
+
+namespace corvelle {
+namespace {
+
+constexpr int kTimer1RunMs = 1000;
+constexpr int kSourceTab = 0;
+constexpr int kEncodeTab = 1;
+constexpr int kMp3Tab = 2;
+constexpr int kRenameTab = 3;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Waits with the window's events running. False when the program is closing: its event loops
+// no longer run, so the wait ended before its time.
+bool PauseWithEvents(std::chrono::milliseconds time) {
+  QEventLoop loop;
+  bool waited = false;
+  QTimer::singleShot(time, &loop, [&] {
+    waited = true;
+    loop.quit();
+  });
+  loop.exec();
+  return waited;
+}
+
+NumberSeparators LocaleSeparators() {
+  const QLocale locale;
+  return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+}  // namespace
+
+EncodingRunController::EncodingRunController(QWidget& form1, CorvelleState& state,
+                                             EncodingListSource encodingList, QObject* parent)
+    : QObject(parent),
+      form1_(form1),
+      state_(state),
+      encodingList_(std::move(encodingList)),
+      scriptPath_(BatchScriptPath(kNativePathStyle,
+                                  QCoreApplication::applicationDirPath().toStdString())) {
+  const char* const buttonNames[] = {"Command5", "Command15", "Command4_0", "Command4_1"};
+  for (std::size_t i = 0; i < buttons_.size(); ++i)
+    buttons_[i] = FindControl<QWidget>(&form1, QString::fromLatin1(buttonNames[i]));
+  for (std::size_t i = 0; i < tagBoxes_.size(); ++i)
+    tagBoxes_[i] = FindControl<QWidget>(&form1, QStringLiteral("Text%1").arg(i + 2));
+  list2_ = FindControl<QListWidget>(&form1, QStringLiteral("List2"));
+  list3_ = FindControl<QListWidget>(&form1, QStringLiteral("List3"));
+  sstab1_ = FindControl<QTabWidget>(&form1, QStringLiteral("SSTab1"));
+  // The timers are not widgets; they hang under the window by their names too.
+  timer1_ = form1.findChild<QTimer*>(QStringLiteral("Timer1"));
+  timer2_ = form1.findChild<QTimer*>(QStringLiteral("Timer2"));
+  if (timer1_ == nullptr || timer2_ == nullptr) qFatal("No Timer1 or Timer2 under the window");
+}
+
+EncodingRunController::~EncodingRunController() = default;
+
+void EncodingRunController::Command5_Click() {
+  // The button is disabled during a run; a call from code must not start a second one either.
+  if (running_) return;
+  running_ = true;
+  LockWindow();
+
+  RunRequest request;
+  request.EncodingList = encodingList_();
+  request.OutputFolder = state_.OutputFolder;
+  request.EncoderName = state_.optionPanel.EncoderName();
+  request.EncoderPath = state_.EncoderPath;
+  request.Options = state_.optionPanel.Options();
+  request.RunMinimized = state_.RunMinimized.Text();
+  request.scriptPath = scriptPath_;
+
+  Mp3Lists lists(list2_, list3_);
+  RunServices services;
+  services.collect.processEvents = [] { QCoreApplication::processEvents(); };
+  services.collect.pause = PauseWithEvents;
+  services.collect.lockedLimit = lockedLimit_;
+  services.collect.onDelivered = [&lists](const std::string& path) { lists.Append(Text(path)); };
+  services.onCollecting = [this] { ShowCollecting(); };
+
+  const RunOutcome outcome = RunEncoding(request, services);
+  state_.EncoderPath = outcome.EncoderPath;
+  switch (outcome.end) {
+    case RunEnd::Success:
+    case RunEnd::Failure:
+      Report(outcome);
+      RestoreAfterRun();
+      break;
+    case RunEnd::StartError:
+      Report(outcome);
+      RestoreAfterStartError();
+      break;
+    case RunEnd::Aborted:
+      // The program is closing: nobody is left to read a report.
+      RestoreAfterRun();
+      break;
+  }
+  running_ = false;
+  emit runFinished();
+}
+
+void EncodingRunController::LockWindow() {
+  for (QWidget* box : tagBoxes_) box->setProperty("readOnly", true);
+  const bool keepLockedItems = state_.LockId3Items.Text() != "False";
+  for (std::size_t i = 0; i < tagBoxes_.size(); ++i) {
+    // The title always goes; the others stay when the lock carries them to the next file.
+    if (i == 0 || !keepLockedItems) QMetaObject::invokeMethod(tagBoxes_[i], "clear");
+  }
+  timer1_->setInterval(kTimer1RunMs);
+  timer2_->stop();
+  EnableButtons(false);
+  sstab1_->setTabEnabled(kSourceTab, false);
+}
+
+void EncodingRunController::ShowCollecting() {
+  // The MP3 tab first: disabling the tab in front would move the front to another tab.
+  sstab1_->setCurrentIndex(kMp3Tab);
+  sstab1_->setTabEnabled(kSourceTab, false);
+  sstab1_->setTabEnabled(kEncodeTab, false);
+}
+
+void EncodingRunController::Report(const RunOutcome& outcome) {
+  RunMessage message;
+  const CollectOutcome& collected = outcome.collected;
+  const int count = static_cast<int>(outcome.jobs.size());
+  if (outcome.end == RunEnd::StartError) {
+    message = StartErrorReport();
+  } else if (outcome.end == RunEnd::Success) {
+    message = SuccessReport(collected.made, collected.totalBytes, state_.OutputFolder,
+                            LocaleSeparators());
+  } else {
+    message = FailureReport(count, collected.made, collected.totalBytes, state_.OutputFolder,
+                            LocaleSeparators());
+  }
+  Dialogs::current().MessageBox(Text(message.text), message.style, Text(message.title));
+}
+
+void EncodingRunController::RestoreAfterRun() {
+  for (int tab : {kSourceTab, kEncodeTab, kMp3Tab, kRenameTab}) sstab1_->setTabEnabled(tab, true);
+  timer1_->setInterval(Form1::kTimer1Ms);
+  timer2_->start();
+  EnableButtons(true);
+}
+
+void EncodingRunController::RestoreAfterStartError() {
+  timer1_->setInterval(Form1::kTimer1Ms);
+  timer2_->start();
+  for (int tab : {kSourceTab, kMp3Tab, kRenameTab}) sstab1_->setTabEnabled(tab, true);
+  EnableButtons(true);
+}
+
+void EncodingRunController::EnableButtons(bool enabled) {
+  for (QWidget* button : buttons_) button->setEnabled(enabled);
+}
+
+}  // namespace corvelle

@@ -1,0 +1,74 @@
+// The "&Start encoding" button of the main window: locking the window, the run, the report.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QTabWidget;
+class QTimer;
+class QWidget;
+
+namespace corvelle {
+
+struct CorvelleState;
+struct RunOutcome;
+
+// Drives one encoding run from a click of Command5 to the restored window. It works on the
+// main window's controls, found by their names under form1 (Command5, Command15,
+// Command4_0, Command4_1, Text2 .. Text6, List2, List3, SSTab1, Timer1, Timer2), and on the
+// window's state; the encoding list is asked for at each click. The window stays responsive
+// while the encoders run and while their files are collected.
+class EncodingRunController : public QObject {
+  Q_OBJECT
+
+ public:
+  using EncodingListSource = std::function<std::vector<std::string>()>;
+
+  EncodingRunController(QWidget& form1, CorvelleState& state, EncodingListSource encodingList,
+                        QObject* parent = nullptr);
+  ~EncodingRunController() override;
+
+  void Command5_Click();
+  bool Running() const { return running_; }
+
+  // How long an output that stays locked after the encoders have ended is waited for.
+  void SetLockedLimit(std::chrono::milliseconds limit) { lockedLimit_ = limit; }
+  // Where the run writes its script; by default the program's BatchScriptPath.
+  void SetScriptPath(const std::string& path) { scriptPath_ = path; }
+
+ signals:
+  // After the report and the restore of the window.
+  void runFinished();
+
+ private:
+  void LockWindow();
+  void ShowCollecting();
+  void Report(const RunOutcome& outcome);
+  void RestoreAfterRun();
+  void RestoreAfterStartError();
+  void EnableButtons(bool enabled);
+
+  QWidget& form1_;
+  CorvelleState& state_;
+  EncodingListSource encodingList_;
+  std::chrono::milliseconds lockedLimit_{60000};
+  std::string scriptPath_;
+  bool running_ = false;
+
+  std::array<QWidget*, 4> buttons_{};   // Command5, Command15, Command4_0, Command4_1
+  std::array<QWidget*, 5> tagBoxes_{};  // Text2 .. Text6
+  QListWidget* list2_ = nullptr;
+  QListWidget* list3_ = nullptr;
+  QTabWidget* sstab1_ = nullptr;
+  QTimer* timer1_ = nullptr;
+  QTimer* timer2_ = nullptr;
+};
+
+}  // namespace corvelle

@@ -1,0 +1,255 @@
+// "&Start encoding" on the real main window: the lock, the responsive wait, the lists, the
+// report and the restore, with our l3enc and with stand-in encoders.
+// Before any Qt header: the renamer model has a member named like Qt's "slots" keyword.
+#include "settings/CorvelleSettings.h"
+
+#include "corvelle/EncodingRunController.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "corvelle/Form1.h"
+#include "corvelle/TestApp.h"
+#include "platform/Fixtures.h"
+#include "support/WavFixture.h"
+#include "widgets/DialogRecorder.h"
+
+#undef slots
+
+namespace corvelle {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Our encoders: CORVELLE_TEST_ENCODERS_DIR, else where the build puts them beside the tests.
+std::string BuiltEncoder(const char* name) {
+  const QByteArray folder = qgetenv("CORVELLE_TEST_ENCODERS_DIR");
+  if (!folder.isEmpty()) return (fs::path(folder.toStdString()) / name).string();
+  return QDir(QCoreApplication::applicationDirPath() + "/../../tools/encoders")
+      .absoluteFilePath(QString::fromLatin1(name))
+      .toStdString();
+}
+
+// What the window showed at one moment of the run.
+struct WindowSnapshot {
+  bool anyButtonEnabled = true;
+  std::vector<bool> tabsEnabled;
+  int currentTab = -1;
+  int timer1Interval = 0;
+  bool timer2Active = true;
+  bool tagBoxesReadOnly = false;
+};
+
+class EncodingRunWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestApp();
+    dialogs_ = std::make_unique<ScopedDialogs>(recorder_);
+    form1_ = std::make_unique<Form1>();
+    fs::create_directories(out_);
+    CorvelleState& state = form1_->State();
+    state.OutputFolder = out_.string();
+    controller_ = std::make_unique<EncodingRunController>(*form1_, state, [this] { return sources_; });
+    controller_->SetScriptPath((dir_ / "cache" / "_mp3temp.sh").string());
+    // As a first run finds the window: the load closed tabs 1 to 3, an added file opened tab 1.
+    for (int tab = 1; tab <= 3; ++tab) tabs()->setTabEnabled(tab, tab == 1);
+    tabs()->setCurrentIndex(1);
+    form1_->findChild<QTimer*>("Timer1")->start(Form1::kTimer1Ms);
+  }
+
+  void UseEncoder(const std::string& name, const std::string& path) {
+    form1_->State().optionPanel.ChooseEncoder(name);
+    form1_->State().EncoderPath = path;
+  }
+  // A stand-in with the L3ENC command line: $1 is the source, $2 the output.
+  void UseScriptedEncoder(const std::string& body) {
+    const fs::path encoder = dir_ / "enc" / "l3enc";
+    fs::create_directories(encoder.parent_path());
+    testing::WriteScript(encoder.string(), body);
+    UseEncoder("Fraunhofer L3ENC", encoder.string());
+  }
+  std::string AddSource(const std::string& name, bool wav = true) {
+    const fs::path path = dir_ / "wav" / name;
+    fs::create_directories(path.parent_path());
+    if (wav) {
+      fixture::WavSpec spec;
+      spec.frames = 11025;
+      spec.signal = fixture::Signal::Sine;
+      fixture::WriteWav(path, spec);
+    } else {
+      std::ofstream(path) << "RIFF";
+    }
+    sources_.push_back(path.string());
+    return path.string();
+  }
+
+  QTabWidget* tabs() const { return form1_->findChild<QTabWidget*>("SSTab1"); }
+  QLineEdit* box(int n) const { return form1_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+  QStringList Entries(const char* list) const {
+    QStringList entries;
+    auto* widget = form1_->findChild<QListWidget*>(list);
+    for (int i = 0; i < widget->count(); ++i) entries << widget->item(i)->text();
+    return entries;
+  }
+  WindowSnapshot Snapshot() const {
+    WindowSnapshot shot;
+    shot.anyButtonEnabled = false;
+    for (const char* name : {"Command5", "Command15", "Command4_0", "Command4_1"})
+      shot.anyButtonEnabled |= form1_->findChild<QWidget*>(name)->isEnabled();
+    for (int tab = 0; tab < 4; ++tab) shot.tabsEnabled.push_back(tabs()->isTabEnabled(tab));
+    shot.currentTab = tabs()->currentIndex();
+    shot.timer1Interval = form1_->findChild<QTimer*>("Timer1")->interval();
+    shot.timer2Active = form1_->findChild<QTimer*>("Timer2")->isActive();
+    shot.tagBoxesReadOnly = true;
+    for (int n = 2; n <= 6; ++n) shot.tagBoxesReadOnly &= box(n)->isReadOnly();
+    return shot;
+  }
+  void ExpectRestored(const std::vector<bool>& tabsEnabled) const {
+    const WindowSnapshot after = Snapshot();
+    EXPECT_TRUE(after.anyButtonEnabled);
+    for (const char* name : {"Command5", "Command15", "Command4_0", "Command4_1"})
+      EXPECT_TRUE(form1_->findChild<QWidget*>(name)->isEnabled()) << name;
+    EXPECT_EQ(after.tabsEnabled, tabsEnabled);
+    EXPECT_EQ(after.timer1Interval, Form1::kTimer1Ms);
+    EXPECT_TRUE(after.timer2Active);
+  }
+
+  fixture::TempDir dir_;
+  fs::path out_ = dir_ / "mp3";
+  std::vector<std::string> sources_;
+  DialogRecorder recorder_;
+  std::unique_ptr<ScopedDialogs> dialogs_;
+  std::unique_ptr<Form1> form1_;
+  std::unique_ptr<EncodingRunController> controller_;
+};
+
+TEST_F(EncodingRunWindow, L3encRunLocksTheWindowListsTheFilesAndReportsSuccess) {
+  const std::string l3enc = BuiltEncoder("l3enc");
+  ASSERT_TRUE(fs::exists(l3enc)) << "build the encoders first: " << l3enc;
+  UseEncoder("Fraunhofer L3ENC", l3enc);
+  for (const char* name : {"one/song.wav", "two/song.wav", "my.tune.wav"}) AddSource(name);
+
+  // A tick during the wait for the encoders, and the first file's arrival in the list.
+  std::optional<WindowSnapshot> whileEncoding;
+  std::optional<WindowSnapshot> whileCollecting;
+  QTimer::singleShot(0, form1_.get(), [&] { whileEncoding = Snapshot(); });
+  QObject::connect(form1_->findChild<QListWidget*>("List2")->model(),
+                   &QAbstractItemModel::rowsInserted, form1_.get(), [&] {
+                     if (!whileCollecting) whileCollecting = Snapshot();
+                   });
+  controller_->Command5_Click();
+
+  ASSERT_TRUE(whileEncoding) << "no event ran while the encoders ran";
+  EXPECT_FALSE(whileEncoding->anyButtonEnabled);
+  EXPECT_EQ(whileEncoding->tabsEnabled, (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(whileEncoding->timer1Interval, 1000);
+  EXPECT_FALSE(whileEncoding->timer2Active);
+  EXPECT_TRUE(whileEncoding->tagBoxesReadOnly);
+  ASSERT_TRUE(whileCollecting);
+  EXPECT_FALSE(whileCollecting->anyButtonEnabled);
+  EXPECT_EQ(whileCollecting->currentTab, 2);
+  EXPECT_EQ(whileCollecting->tabsEnabled, (std::vector<bool>{false, false, false, false}));
+
+  const QStringList made{QString::fromStdString((out_ / "song.mp3").string()),
+                         QString::fromStdString((out_ / "song_1.mp3").string()),
+                         QString::fromStdString((out_ / "my.mp3").string())};
+  EXPECT_EQ(Entries("List2"), made);
+  EXPECT_EQ(Entries("List3"), made);
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  const RecordedMessageBox& report = recorder_.boxes()[0];
+  EXPECT_TRUE(report.text.startsWith("Success! 3 MP3-File(s) (")) << report.text.toStdString();
+  EXPECT_TRUE(report.text.endsWith(" KB) created in " + QString::fromStdString(out_.string()) + "."))
+      << report.text.toStdString();
+  EXPECT_EQ(report.style, 64);
+  EXPECT_EQ(report.title, "--- Corvelle ---");
+  ExpectRestored({true, true, true, true});
+  EXPECT_EQ(tabs()->currentIndex(), 2);
+  EXPECT_FALSE(controller_->Running());
+}
+
+TEST_F(EncodingRunWindow, TheTitleAlwaysGoesTheOtherTagBoxesOnlyWithoutTheLock) {
+  UseScriptedEncoder("printf 'mp3 data' > \"$2\"\n");
+  AddSource("a.wav", false);
+  for (const bool locked : {false, true}) {
+    form1_->State().LockId3Items.SetChecked(locked);
+    for (int n = 2; n <= 6; ++n) box(n)->setText("kept?");
+    controller_->Command5_Click();
+    EXPECT_EQ(box(2)->text(), "") << locked;
+    for (int n = 3; n <= 6; ++n) EXPECT_EQ(box(n)->text(), locked ? "kept?" : "") << n;
+  }
+}
+
+TEST_F(EncodingRunWindow, AFailedSourceIsCountedWithTheLocaleSeparatorsAndTheOthersListed) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  UseScriptedEncoder("case \"$1\" in *b.wav) exit 0;; esac\nprintf 'mp3 data' > \"$2\"\n");
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) AddSource(name, false);
+  controller_->Command5_Click();
+  QLocale::setDefault(previous);
+
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_EQ(recorder_.boxes()[0],
+            (RecordedMessageBox{"1 wAV-file(s) could not be encoded! 2 MP3-File(s) (0,02 KB) created in " +
+                                    QString::fromStdString(out_.string()) + ".",
+                                16, "Failure while encoding"}));
+  EXPECT_EQ(Entries("List3"), (QStringList{QString::fromStdString((out_ / "a.mp3").string()),
+                                           QString::fromStdString((out_ / "c.mp3").string())}));
+  ExpectRestored({true, true, true, true});
+}
+
+TEST_F(EncodingRunWindow, AMissingOutputFolderStopsTheRunBeforeAnyEncoderStarts) {
+  UseScriptedEncoder("touch \"$(dirname \"$0\")/started\"\n");
+  AddSource("a.wav", false);
+  fs::remove(out_);
+  controller_->Command5_Click();
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_EQ(recorder_.boxes()[0], (RecordedMessageBox{"One or more Source Files no longer exist!",
+                                                      16, "Failure while encoding"}));
+  EXPECT_FALSE(fs::exists(dir_ / "enc" / "started"));
+  EXPECT_TRUE(Entries("List2").isEmpty());
+  // The error path gives back tabs 0, 2 and 3; the encode tab was never taken away.
+  ExpectRestored({true, true, true, true});
+  EXPECT_EQ(tabs()->currentIndex(), 1);
+}
+
+TEST_F(EncodingRunWindow, ClosingTheProgramDuringTheCollectionGivesBladeEncSourcesTheirNames) {
+  // A stand-in BladeEnc whose one output stays locked until the test lets it go.
+  const fs::path release = dir_ / "release";
+  std::ofstream(release) << "hold";
+  const fs::path encoder = dir_ / "enc" / "BladeEnc";
+  fs::create_directories(encoder.parent_path());
+  testing::WriteScript(encoder.string(),
+                       "for a in \"$@\"; do case \"$a\" in -outdir=*) out=\"${a#-outdir=}\";;"
+                       " -*|'') ;; *) last=\"$a\";; esac; done\n"
+                       "mp3=\"$out$(basename \"$last\" .wav).mp3\"\n"
+                       "exec 9>\"$mp3.part\"; flock 9; mv \"$mp3.part\" \"$mp3\"\n"
+                       "( while [ -e '" + release.string() + "' ]; do sleep 0.05; done ) &\n");
+  UseEncoder("Blade's MP3 Encoder", encoder.string());
+  const std::string source = AddSource("a.wav");
+
+  QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(0); });
+  controller_->Command5_Click();
+  // Let the application's loops run again for the tests that follow.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  fs::remove(release);
+
+  EXPECT_TRUE(recorder_.boxes().empty());
+  EXPECT_TRUE(fs::exists(source));
+  EXPECT_FALSE(fs::exists(dir_ / "wav" / "a~1.wav"));
+  ExpectRestored({true, true, true, true});
+}
+
+}  // namespace
+}  // namespace corvelle
