@@ -28,10 +28,12 @@
 #include "corvelle/MainColors.h"
 #include "corvelle/MainPictureBox.h"
 #include "corvelle/MainTabControl.h"
+#include "corvelle/Mp3Page.h"
 #include "corvelle/OptionPanelColors.h"
 #include "corvelle/OptionPanelFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "corvelle/OutputFolderFrame.h"
+#include "corvelle/RenamePage.h"
 #include "corvelle/SourcePage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
@@ -184,6 +186,9 @@ Form1::Form1(QWidget* parent)
   sstab1_->addTab(pagePictures_[3], QStringLiteral("R&ename"));
   BuildAboutPage();
   BindSwitches();
+  // The MP3 and Rename tabs answer the events of the controls built above.
+  mp3Page_ = new Mp3Page(*state_, this);
+  renamePage_ = new RenamePage(*state_, *mp3Page_, this);
 
   timer2_->start();
 }
@@ -192,6 +197,8 @@ Form1::~Form1() {
   // The chooser and the pages' controls work on the state, which goes with the members: they
   // go first.
   delete chooser_.data();
+  delete renamePage_;
+  delete mp3Page_;
   delete sstab1_;
 }
 
@@ -543,7 +550,7 @@ void Form1::Combo2_Click(int position) { state_->genrePosition = position; }
 void Form1::Timer1_Timer() {
   // One trap for the whole tick: an error ends the tick silently.
   try {
-    frame1_->Timer1Tick();
+    if (frame1_->Timer1Tick()) renamePage_->ShowPreviewName();
   } catch (...) {
   }
 }

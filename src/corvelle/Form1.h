@@ -24,9 +24,11 @@ namespace corvelle {
 struct CorvelleState;
 class Form2;
 class MainTabControl;
+class Mp3Page;
 class OptionPanelFrame;
 class OutputFolderFrame;
 class PictureBox;
+class RenamePage;
 class SourcePage;
 
 // The window holds the program's state (CorvelleState) and every control of its work. Each
@@ -68,6 +70,8 @@ class Form1 : public QWidget {
   SourcePage* sourcePage() const { return sourcePage_; }
   OptionPanelFrame* optionPanel() const { return frame2_; }
   OutputFolderFrame* outputFolder() const { return frame1_; }
+  Mp3Page* mp3Page() const { return mp3Page_; }
+  RenamePage* renamePage() const { return renamePage_; }
 
  signals:
   // Timer2's tick, every 50 ms while the window runs: the WAV preview follows its position
@@ -117,6 +121,8 @@ class Form1 : public QWidget {
   SourcePage* sourcePage_ = nullptr;
   OutputFolderFrame* frame1_ = nullptr;
   OptionPanelFrame* frame2_ = nullptr;
+  Mp3Page* mp3Page_ = nullptr;
+  RenamePage* renamePage_ = nullptr;
   QLabel* label7_0_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QCheckBox* check5_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -331,6 +332,17 @@ TEST_F(Form1Test, TabsFollowTheEncodingList) {
   for (int tab = 1; tab <= 3; ++tab) EXPECT_FALSE(Tabs()->isTabEnabled(tab)) << tab;
   EXPECT_TRUE(Tabs()->isTabEnabled(0));
   EXPECT_TRUE(Tabs()->isTabEnabled(4));
+}
+
+TEST_F(Form1Test, Timer1ShowsTheFreeSpaceAndKeepsOneRenameSlotActive) {
+  Start();
+  auto* slot0 = Find<QAbstractButton>("Check4_0");
+  ASSERT_FALSE(slot0->isChecked());
+  EXPECT_TRUE(QTest::qWaitFor([slot0] { return slot0->isChecked(); }, 5000));
+  EXPECT_TRUE(form_->State().renamePattern.slots()[0].active);
+  EXPECT_EQ(Find<QLineEdit>("Text8")->text(), QStringLiteral("The_-_Title.mp3"));
+  EXPECT_TRUE(Find<QLabel>("Label8")->text().endsWith(QStringLiteral(" MB")) ||
+              Find<QLabel>("Label8")->text().endsWith(QStringLiteral("(Warning!)")));
 }
 
 TEST_F(Form1Test, SwitchBoxesSetTheirSwitchesAndAreSaved) {
