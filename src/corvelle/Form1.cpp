@@ -22,6 +22,7 @@
 
 #include <system_error>
 
+#include "corvelle/EncodingRunController.h"
 #include "corvelle/Form2.h"
 #include "corvelle/MainAboutText.h"
 #include "corvelle/MainArtwork.h"
@@ -189,6 +190,10 @@ Form1::Form1(QWidget* parent)
   // The MP3 and Rename tabs answer the events of the controls built above.
   mp3Page_ = new Mp3Page(*state_, this);
   renamePage_ = new RenamePage(*state_, *mp3Page_, this);
+  encodingRun_ = new EncodingRunController(
+      *this, *state_, [this] { return sourcePage_->EncodingList(); }, this);
+  connect(command5_, &QPushButton::clicked, encodingRun_,
+          &EncodingRunController::Command5_Click);
 
   timer2_->start();
 }
@@ -197,6 +202,7 @@ Form1::~Form1() {
   // The chooser and the pages' controls work on the state, which goes with the members: they
   // go first.
   delete chooser_.data();
+  delete encodingRun_;
   delete renamePage_;
   delete mp3Page_;
   delete sstab1_;
@@ -236,9 +242,9 @@ void Form1::BuildEncodePage() {
   // The caption needs a few pixels more than its design width in this font; the room to its
   // right is free up to "&Start encoding".
   check7_->resize(qMax(check7_->width(), check7_->sizeHint().width()), check7_->height());
-  auto* command5 = OnPage(new QPushButton(QStringLiteral("&Start encoding"), page),
-                          QStringLiteral("Command5"), 1920, 4440, 2055, 255);
-  command5->setFont(ApplicationFont(kApplicationPointSize, true));
+  command5_ = OnPage(new QPushButton(QStringLiteral("&Start encoding"), page),
+                     QStringLiteral("Command5"), 1920, 4440, 2055, 255);
+  command5_->setFont(ApplicationFont(kApplicationPointSize, true));
 }
 
 void Form1::BuildMp3Page() {

@@ -22,6 +22,7 @@ class QTimer;
 namespace corvelle {
 
 struct CorvelleState;
+class EncodingRunController;
 class Form2;
 class MainTabControl;
 class Mp3Page;
@@ -72,6 +73,7 @@ class Form1 : public QWidget {
   OutputFolderFrame* outputFolder() const { return frame1_; }
   Mp3Page* mp3Page() const { return mp3Page_; }
   RenamePage* renamePage() const { return renamePage_; }
+  EncodingRunController* encodingRun() const { return encodingRun_; }
 
  signals:
   // Timer2's tick, every 50 ms while the window runs: the WAV preview follows its position
@@ -123,10 +125,12 @@ class Form1 : public QWidget {
   OptionPanelFrame* frame2_ = nullptr;
   Mp3Page* mp3Page_ = nullptr;
   RenamePage* renamePage_ = nullptr;
+  EncodingRunController* encodingRun_ = nullptr;
   QLabel* label7_0_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QCheckBox* check5_ = nullptr;
   QCheckBox* check7_ = nullptr;
+  QPushButton* command5_ = nullptr;
   QCheckBox* check8_ = nullptr;
   QCheckBox* check9_ = nullptr;
   std::array<QLineEdit*, 5> tagBoxes_{};  // Text2 .. Text6

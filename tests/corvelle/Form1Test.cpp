@@ -10,6 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -17,17 +20,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 
+#include "corvelle/EncodingRunController.h"
 #include "corvelle/Form2.h"
 #include "corvelle/MainPictureBox.h"
 #include "corvelle/SourcePage.h"
 #include "corvelle/TestApp.h"
+#include "platform/Fixtures.h"
+#include "support/WavFixture.h"
 #include "widgets/DialogRecorder.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
@@ -42,36 +44,10 @@ namespace {
 using fixtures::FixtureFolder;
 using fixtures::FixtureMounts;
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QString& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.toLocal8Bit().constData(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-std::string ReadText(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadText(const QString& path) { return testing::ReadFile(path.toStdString()); }
 
 void WriteText(const QString& path, const std::string& text) {
-  std::ofstream(path.toStdString(), std::ios::binary) << text;
+  testing::WriteFile(path.toStdString(), text);
 }
 
 // The whole file Corvelle writes at its close, in the saving order; %HOME% and %ENCODER% stand
@@ -169,8 +145,9 @@ class Form1Test : public ::testing::Test {
   FixtureMounts mounts_{{}};
   QString home_;
   QString encoder_;
-  ScopedEnv configHome_{"XDG_CONFIG_HOME", folder_.path(QStringLiteral("config"))};
-  ScopedEnv homeEnv_{"HOME", folder_.path(QStringLiteral("home"))};
+  testing::ScopedEnv configHome_{"XDG_CONFIG_HOME",
+                                 qPrintable(folder_.path(QStringLiteral("config")))};
+  testing::ScopedEnv homeEnv_{"HOME", qPrintable(folder_.path(QStringLiteral("home")))};
   DialogRecorder recorder_;
   ScopedDialogs dialogs_{recorder_};
   std::unique_ptr<Form1> form_;
@@ -440,6 +417,33 @@ TEST_F(Form1Test, ChangeEncoderButtonsMinimiseAndConfirmingRestores) {
     EXPECT_FALSE(form_->isMinimized()) << button;
     EXPECT_EQ(form_->Chooser(), nullptr) << button;
   }
+}
+
+TEST_F(Form1Test, StartEncodingRunsTheListAndOpensTheMp3Tabs) {
+  // A stand-in with the L3ENC command line: $1 is the source, $2 the output.
+  testing::WriteScript(encoder_.toStdString(), "cp \"$1\" \"$2\"\n");
+  folder_.makeFolder(QStringLiteral("home/wav"));
+  folder_.makeFolder(QStringLiteral("home/out"));
+  fixture::WavSpec spec;
+  spec.frames = 441;
+  fixture::WriteWav(folder_.path(QStringLiteral("home/wav/take.wav")).toStdString(), spec);
+  WriteSettings("[Options]\nL3encpath=%ENCODER%\nEncoder=Fraunhofer L3ENC\n"
+                "Readpath=%HOME%/wav\nSavepath=%HOME%/out\nRun_Encoder_Minimized=False\n");
+  Start();
+  ASSERT_FALSE(form_->FirstRun());
+
+  Find<FileList>("File1")->setListIndex(0);
+  Find<QAbstractButton>("Command1")->click();
+  ASSERT_TRUE(Tabs()->isTabEnabled(1));
+  Tabs()->setCurrentIndex(1);
+
+  QSignalSpy finished(form_->encodingRun(), &EncodingRunController::runFinished);
+  Find<QAbstractButton>("Command5")->click();
+  ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+  EXPECT_EQ(Find<QListWidget>("List2")->count(), 1);
+  EXPECT_EQ(Find<QListWidget>("List3")->count(), 1);
+  EXPECT_TRUE(Tabs()->isTabEnabled(2));
+  EXPECT_TRUE(Tabs()->isTabEnabled(3));
 }
 
 TEST_F(Form1Test, PagesBeginBelowTheTabRowAndControlsSitAtTheirPlaces) {
