@@ -29,6 +29,7 @@
 #include "corvelle/MainColors.h"
 #include "corvelle/MainPictureBox.h"
 #include "corvelle/MainTabControl.h"
+#include "corvelle/MainWindowEffect.h"
 #include "corvelle/Mp3Page.h"
 #include "corvelle/OptionPanelColors.h"
 #include "corvelle/OptionPanelFrame.h"
@@ -59,6 +60,7 @@ constexpr int kCheck9LeftOn = 120;
 constexpr int kCheck9LeftOff = 600;
 
 constexpr std::string_view kTrue = "True";
+constexpr int kEffectSteps = 500;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -455,6 +457,9 @@ void Form1::Form_Load() {
   } else {
     ApplyColorMode(false);
   }
+  // 15: no start effect when the chooser had to be shown.
+  if (!firstRun_ && state.EffectsOnStartShutdown.Text() == kTrue)
+    ExplodeWindow(this, kEffectSteps);
 
   if (windowState() & Qt::WindowMinimized)
     showMinimized();
@@ -524,6 +529,8 @@ void Form1::Form_Unload() {
   // 3.
   timer1_->stop();
   timer2_->stop();
+  // 4.
+  if (state_->EffectsOnStartShutdown.Text() == kTrue) ImplodeWindow(this, kEffectSteps);
   // 5.
   UnloadAllForms(QString());
 }

@@ -1,8 +1,6 @@
 // The bands of a picture box's vertical colour gradient.
 #include "corvelle/MainGradient.h"
 
-#include <cmath>
-
 namespace corvelle {
 namespace {
 
@@ -12,15 +10,6 @@ int Towards(int value, int end) {
   if (end > value) return value + kChannelStep > end ? end : value + kChannelStep;
   if (end < value) return value - kChannelStep < end ? end : value - kChannelStep;
   return value;
-}
-
-// Halves go to the even neighbour, as the original rounding did.
-int RoundHalfEven(double value) {
-  const double floor = std::floor(value);
-  const double fraction = value - floor;
-  int result = static_cast<int>(floor);
-  if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0)) ++result;
-  return result;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The bands of a picture box's vertical colour gradient.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace corvelle {
@@ -12,6 +13,10 @@ struct Rgb {
 
   bool operator==(const Rgb&) const = default;
 };
+
+// Rounding as the window's geometry rounds: halves to the even neighbour (the default
+// floating-point rounding).
+inline int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // The colour an inverting drawing mode puts down for a colour: each channel c becomes 255 - c.
 Rgb Complement(Rgb colour);
