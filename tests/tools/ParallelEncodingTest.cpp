@@ -22,7 +22,7 @@ TEST(ParallelEncoding, WorkerCountFollowsCoresCapAndSources) {
 }
 
 TEST(ParallelEncoding, SpotsJobsThatWouldWriteTheSameFile) {
-    const std::vector<EncodeJob> jobs{
+    const std::vector<FileEncodeTask> jobs{
         {"/a/x.wav", "/out/x.mp3"}, {"/b/y.wav", "/out/y.mp3"}, {"/b/x.wav", "/out//x.mp3"}, {"/c/x.wav", "/out/./x.mp3"}};
     const auto earlier = EarlierJobWithSameOutput(jobs);
     EXPECT_FALSE(earlier[0].has_value());

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     InstallCancelSignals();
 
     bool allDone = true;
-    std::vector<EncodeJob> jobs;
+    std::vector<FileEncodeTask> jobs;
     const auto earlier = EarlierJobWithSameOutput(command.jobs);
     for (std::size_t i = 0; i < command.jobs.size(); ++i) {
         if (!earlier[i]) {

@@ -34,7 +34,7 @@ void DownmixInPlace(std::vector<float>& samples) {
 
 }  // namespace
 
-EncodeOutcome EncodeFile(const EncodeJob& job, const EncodeSettings& settings) {
+EncodeOutcome EncodeFile(const FileEncodeTask& job, const EncodeSettings& settings) {
     std::string error;
     auto reader = PcmBlockReader::Open(job.source, &error);
     if (!reader) return Failure(error);

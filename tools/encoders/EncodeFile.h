@@ -7,7 +7,7 @@
 
 namespace corvelle {
 
-struct EncodeJob {
+struct FileEncodeTask {
     std::string source;
     std::string output;
 };
@@ -20,6 +20,6 @@ struct EncodeOutcome {
 
 // Streams the source through the encoder in fixed-size blocks (memory does not grow with the
 // file) into the locked output. On failure no file is left at the output path.
-EncodeOutcome EncodeFile(const EncodeJob& job, const EncodeSettings& settings);
+EncodeOutcome EncodeFile(const FileEncodeTask& job, const EncodeSettings& settings);
 
 }  // namespace corvelle

@@ -31,7 +31,7 @@ unsigned WorkerCount(std::size_t jobs) {
     return static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(workers, jobs)));
 }
 
-std::vector<EncodeOutcome> EncodeInParallel(const std::vector<EncodeJob>& jobs, const EncodeSettings& settings,
+std::vector<EncodeOutcome> EncodeInParallel(const std::vector<FileEncodeTask>& jobs, const EncodeSettings& settings,
                                             unsigned workers,
                                             const std::function<void(std::size_t, const EncodeOutcome&)>& onDone) {
     std::vector<EncodeOutcome> outcomes(jobs.size());
@@ -51,7 +51,7 @@ std::vector<EncodeOutcome> EncodeInParallel(const std::vector<EncodeJob>& jobs, 
     return outcomes;
 }
 
-std::vector<std::optional<std::size_t>> EarlierJobWithSameOutput(const std::vector<EncodeJob>& jobs) {
+std::vector<std::optional<std::size_t>> EarlierJobWithSameOutput(const std::vector<FileEncodeTask>& jobs) {
     std::vector<std::optional<std::size_t>> earlier(jobs.size());
     std::map<std::string, std::size_t> firstWriter;
     for (std::size_t i = 0; i < jobs.size(); ++i) {

@@ -19,12 +19,12 @@ unsigned WorkerCount(std::size_t jobs);
 
 // Encodes every job; each worker takes the next job in list order. onDone runs (serialised)
 // as each job ends. Returns the outcomes in job order.
-std::vector<EncodeOutcome> EncodeInParallel(const std::vector<EncodeJob>& jobs, const EncodeSettings& settings,
+std::vector<EncodeOutcome> EncodeInParallel(const std::vector<FileEncodeTask>& jobs, const EncodeSettings& settings,
                                             unsigned workers,
                                             const std::function<void(std::size_t, const EncodeOutcome&)>& onDone);
 
 // For each job, the earlier job that writes the same file (which this one would overwrite while
 // it is still being written), or nullopt.
-std::vector<std::optional<std::size_t>> EarlierJobWithSameOutput(const std::vector<EncodeJob>& jobs);
+std::vector<std::optional<std::size_t>> EarlierJobWithSameOutput(const std::vector<FileEncodeTask>& jobs);
 
 }  // namespace corvelle

@@ -16,7 +16,7 @@ enum class ToolAction { Encode, ShowHelp, Fail };
 struct ToolCommand {
     ToolAction action = ToolAction::Fail;
     std::string error;  // for Fail: one line
-    std::vector<EncodeJob> jobs;
+    std::vector<FileEncodeTask> jobs;
     EncodeSettings settings;
     bool acmMenu = false;                   // dwav2mp3 -_acmgui
     std::optional<TaskPriority> priority;   // BladeEnc -prio=
