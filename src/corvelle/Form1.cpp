@@ -230,11 +230,12 @@ void Form1::BuildEncodePage() {
 
   frame2_ = new OptionPanelFrame(state_->optionPanel, page);
   PlaceOnPage(frame2_, 120, 2400, 5655, 1575);
-  connect(frame2_, &OptionPanelFrame::modelChanged, this,
-          [this] { text1_->setText(Text(state_->optionPanel.EncoderName())); });
 
   text1_ = OnPage(LockedBox(new QLineEdit(page)), QStringLiteral("Text1"), 1680, 4080, 1695, 285);
   PaintOnNavy(text1_, kYellow);
+  // The chooser's encoder buttons change the name through the panel's model.
+  connect(frame2_, &OptionPanelFrame::modelChanged, this,
+          [this] { text1_->setText(Text(state_->optionPanel.EncoderName())); });
   auto* command4 = OnPage(new QPushButton(QStringLiteral("&Change Encoder"), page),
                           QStringLiteral("Command4_0"), 4320, 4080, 1455, 255);
   connect(command4, &QPushButton::clicked, this, [this] { Command4_Click(0); });

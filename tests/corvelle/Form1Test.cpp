@@ -410,6 +410,7 @@ TEST_F(Form1Test, ChangeEncoderButtonsMinimiseAndConfirmingRestores) {
     EXPECT_TRUE(chooser->isVisible()) << button;
     // The chooser opens in the executable's folder; choosing TOMPG again lists it.
     chooser->findChild<QAbstractButton*>(QStringLiteral("Option3"))->click();
+    EXPECT_EQ(Find<QLineEdit>("Text1")->text(), QStringLiteral("Xing TOMPG")) << button;
     chooser->findChild<FileList*>(QStringLiteral("File1"))->setListIndex(0);
     chooser->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
