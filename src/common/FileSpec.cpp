@@ -1,4 +1,4 @@
-// Splitting and joining of file specifications.
+// Splitting and joining of file paths.
 #include "common/FileSpec.h"
 
 #include <cstdlib>

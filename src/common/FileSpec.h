@@ -1,4 +1,4 @@
-// Splitting and joining of file specifications: the folder path rule and its relatives.
+// Splitting and joining of file paths: the folder path rule and its relatives.
 #pragma once
 
 #include <string>

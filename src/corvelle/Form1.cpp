@@ -43,9 +43,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
-// Nothing below declares Qt slots; RenamePattern::slots() must stay callable.
-#undef slots
-
 namespace corvelle {
 namespace {
 
@@ -479,8 +476,8 @@ void Form1::ShowPatternAndGenre() {
   const RenamePattern& pattern = state_->renamePattern;
   for (int k = 0; k < kRenameSlotCount; ++k) {
     const auto slot = static_cast<std::size_t>(k);
-    Mirror(combo8_[slot], pattern.slots()[slot].field);
-    Mirror(check4_[slot], pattern.slots()[slot].active);
+    Mirror(combo8_[slot], pattern.Slots()[slot].field);
+    Mirror(check4_[slot], pattern.Slots()[slot].active);
   }
   Mirror(combo9_, pattern.betweenTagsPosition());
   Mirror(combo10_, pattern.insideTagPosition());

@@ -121,7 +121,7 @@ void Form2::Form_Load() {
   std::string folder, fileName;
   dufile_SplitFileSpec(encoderPath_, folder, fileName);
   // An executable at the root splits into an empty folder.
-  if (folder.empty() && encoderPath_.front() == '/') folder = "/";
+  if (folder.empty() && encoderPath_.front() == '/') folder.assign(1, '/');
   if (!dir1_->setPath(QString::fromStdString(folder))) return;
   file1_->setPath(dir1_->path());
   drive1_->setDrive(dir1_->path());

@@ -57,7 +57,7 @@ bool RestoreRenameKey(const SettingKey& key, const std::string& text, RenamePatt
 }
 
 void SaveRenamePattern(const RenamePattern& pattern, SettingsFile& file) {
-  const auto& slots = pattern.slots();
+  const auto& slots = pattern.Slots();
   for (int i = 0; i < kRenameSlotCount; ++i)
     file.Write(kRenameSection, "ID3Tag" + std::to_string(i), std::to_string(slots[i].field));
   for (int i = 0; i < kRenameSlotCount; ++i)

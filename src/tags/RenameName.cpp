@@ -22,7 +22,7 @@ std::string JoinActiveSlots(const RenameFieldValues& values, const RenamePattern
                             bool& cut) {
   const std::string betweenTags = pattern.betweenTags();
   std::string text;
-  for (const RenameSlot& slot : pattern.slots()) {
+  for (const RenameSlot& slot : pattern.Slots()) {
     if (!slot.active) continue;
     text += values[static_cast<std::size_t>(slot.field)];
     text += betweenTags;

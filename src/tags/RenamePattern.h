@@ -33,7 +33,7 @@ struct RenameSlot {
 // names no slot changes nothing.
 class RenamePattern {
 public:
-  const std::array<RenameSlot, kRenameSlotCount>& slots() const { return slots_; }
+  const std::array<RenameSlot, kRenameSlotCount>& Slots() const { return slots_; }
 
   void SetField(int slot, int position);
   void SetActive(int slot, bool active);

@@ -14,7 +14,7 @@ namespace {
 
 struct SplitCase {
   PathStyle style;
-  const char* spec;
+  const char* fileSpec;
   const char* path;
   const char* name;
 };
@@ -35,9 +35,9 @@ TEST(SplitFileSpec, SplitsAtTheLastSeparator) {
   };
   for (const auto& c : cases) {
     std::string path = "junk", name = "junk";
-    dufile_SplitFileSpec(c.spec, path, name, c.style);
-    EXPECT_EQ(path, c.path) << c.spec;
-    EXPECT_EQ(name, c.name) << c.spec;
+    dufile_SplitFileSpec(c.fileSpec, path, name, c.style);
+    EXPECT_EQ(path, c.path) << c.fileSpec;
+    EXPECT_EQ(name, c.name) << c.fileSpec;
   }
 }
 

@@ -83,10 +83,10 @@ class EncodingRunWindow : public ::testing::Test {
     const fs::path path = dir_ / "wav" / name;
     fs::create_directories(path.parent_path());
     if (wav) {
-      fixture::WavSpec spec;
-      spec.frames = 11025;
-      spec.signal = fixture::Signal::Sine;
-      fixture::WriteWav(path, spec);
+      fixture::WavShape shape;
+      shape.frames = 11025;
+      shape.signal = fixture::Signal::Sine;
+      fixture::WriteWav(path, shape);
     } else {
       std::ofstream(path) << "RIFF";
     }

@@ -316,7 +316,7 @@ TEST_F(Form1Test, Timer1ShowsTheFreeSpaceAndKeepsOneRenameSlotActive) {
   auto* slot0 = Find<QAbstractButton>("Check4_0");
   ASSERT_FALSE(slot0->isChecked());
   EXPECT_TRUE(QTest::qWaitFor([slot0] { return slot0->isChecked(); }, 5000));
-  EXPECT_TRUE(form_->State().renamePattern.slots()[0].active);
+  EXPECT_TRUE(form_->State().renamePattern.Slots()[0].active);
   EXPECT_EQ(Find<QLineEdit>("Text8")->text(), QStringLiteral("The_-_Title.mp3"));
   EXPECT_TRUE(Find<QLabel>("Label8")->text().endsWith(QStringLiteral(" MB")) ||
               Find<QLabel>("Label8")->text().endsWith(QStringLiteral("(Warning!)")));
@@ -425,9 +425,9 @@ TEST_F(Form1Test, StartEncodingRunsTheListAndOpensTheMp3Tabs) {
   testing::WriteScript(encoder_.toStdString(), "cp \"$1\" \"$2\"\n");
   folder_.makeFolder(QStringLiteral("home/wav"));
   folder_.makeFolder(QStringLiteral("home/out"));
-  fixture::WavSpec spec;
-  spec.frames = 441;
-  fixture::WriteWav(folder_.path(QStringLiteral("home/wav/take.wav")).toStdString(), spec);
+  fixture::WavShape shape;
+  shape.frames = 441;
+  fixture::WriteWav(folder_.path(QStringLiteral("home/wav/take.wav")).toStdString(), shape);
   WriteSettings("[Options]\nL3encpath=%ENCODER%\nEncoder=Fraunhofer L3ENC\n"
                 "Readpath=%HOME%/wav\nSavepath=%HOME%/out\nRun_Encoder_Minimized=False\n");
   Start();

@@ -104,8 +104,8 @@ TEST_F(RenameTab, PreviewFollowsTheConstructionSetAndKeepsOneSlotActive) {
   EXPECT_EQ(Find<QComboBox>("Combo8_0")->currentIndex(), 0);
   EXPECT_TRUE(Find("Combo8_0")->isEnabledTo(root_.get()));
   EXPECT_FALSE(Find("Combo8_1")->isEnabledTo(root_.get()));
-  EXPECT_TRUE(pattern.slots()[0].active);
-  EXPECT_EQ(pattern.slots()[0].field, 0);
+  EXPECT_TRUE(pattern.Slots()[0].active);
+  EXPECT_EQ(pattern.Slots()[0].field, 0);
   EXPECT_EQ(Find<QLineEdit>("Text8")->text(), "The_Title.mp3");
 }
 

@@ -32,27 +32,27 @@
 namespace corvelle {
 namespace {
 
-using fixture::WavSpec;
+using fixture::WavShape;
 namespace fs = std::filesystem;
 
 const std::string kTompg = "Xing TOMPG";
 const std::string kL3enc = "Fraunhofer L3ENC";
 
-WavSpec Format(std::uint32_t rate, std::uint16_t bits, std::uint16_t channels) {
-  WavSpec spec;
-  spec.sampleRate = rate;
-  spec.bitsPerSample = bits;
-  spec.channels = channels;
-  return spec;
+WavShape Format(std::uint32_t rate, std::uint16_t bits, std::uint16_t channels) {
+  WavShape shape;
+  shape.sampleRate = rate;
+  shape.bitsPerSample = bits;
+  shape.channels = channels;
+  return shape;
 }
 
-const WavSpec kCd = Format(44100, 16, 2);
-const WavSpec kEightBit = Format(22050, 8, 1);
+const WavShape kCd = Format(44100, 16, 2);
+const WavShape kEightBit = Format(22050, 8, 1);
 
-WavSpec NotRiff() {
-  WavSpec spec;
-  spec.formType = "MP3 ";
-  return spec;
+WavShape NotRiff() {
+  WavShape shape;
+  shape.formType = "MP3 ";
+  return shape;
 }
 
 class SourcePageTest : public ::testing::Test {
@@ -73,8 +73,8 @@ class SourcePageTest : public ::testing::Test {
   }
   void Open() { Open(dir_.Path()); }
 
-  fs::path Wav(const std::string& name, const WavSpec& spec = kCd) {
-    return fixture::WriteWav(dir_ / name, spec);
+  fs::path Wav(const std::string& name, const WavShape& shape = kCd) {
+    return fixture::WriteWav(dir_ / name, shape);
   }
 
   template <typename T = QWidget>

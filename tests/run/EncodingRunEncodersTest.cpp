@@ -42,10 +42,10 @@ const EncoderCase kEncoders[] = {
 
 fs::path WriteSource(const fs::path& path) {
   fs::create_directories(path.parent_path());
-  fixture::WavSpec spec;
-  spec.frames = kFrames;
-  spec.signal = fixture::Signal::Sine;
-  return fixture::WriteWav(path, spec);
+  fixture::WavShape shape;
+  shape.frames = kFrames;
+  shape.signal = fixture::Signal::Sine;
+  return fixture::WriteWav(path, shape);
 }
 
 // No terminal window for the ACM menu's normal-window calls: standard input is then no

@@ -60,7 +60,7 @@ TEST(CorvelleSettings, MissingFileGivesTheStartStateAndAFullSave) {
   EXPECT_EQ(panel.Combo7Position(), 3);
   EXPECT_EQ(panel.Combo6Position(), 2);
   EXPECT_FALSE(panel.Combo5Enabled());
-  for (const RenameSlot& slot : state.renamePattern.slots()) EXPECT_EQ(slot, RenameSlot{});
+  for (const RenameSlot& slot : state.renamePattern.Slots()) EXPECT_EQ(slot, RenameSlot{});
   EXPECT_EQ(state.renamePattern.betweenTags(), "_-_");
   EXPECT_EQ(state.renamePattern.insideTag(), "_-_");
   EXPECT_EQ(state.EffectsOnStartShutdown.Text(), "True");
@@ -403,11 +403,11 @@ TEST(CorvelleSettings, RenamerKeysRestoreTheConstructionSet) {
       "[MP3_Rename]\nID3Tag0=1\nID3Tag3=Artist\nID3Tag4=9\nID3Tag5=5\n"
       "ActiveTag0=1\nActiveTag1=2\nActiveTag5=1\n1stSeparator=4\n2ndSeparator=8\n");
   const RenamePattern& p = r.state.renamePattern;
-  EXPECT_EQ(p.slots()[0], (RenameSlot{1, true}));
-  EXPECT_EQ(p.slots()[1], (RenameSlot{0, false}));
-  EXPECT_EQ(p.slots()[3], (RenameSlot{0, false}));  // no leading digit: "Title"
-  EXPECT_EQ(p.slots()[4], (RenameSlot{0, false}));  // beyond the list: entry 0
-  EXPECT_EQ(p.slots()[5], (RenameSlot{5, true}));
+  EXPECT_EQ(p.Slots()[0], (RenameSlot{1, true}));
+  EXPECT_EQ(p.Slots()[1], (RenameSlot{0, false}));
+  EXPECT_EQ(p.Slots()[3], (RenameSlot{0, false}));  // no leading digit: "Title"
+  EXPECT_EQ(p.Slots()[4], (RenameSlot{0, false}));  // beyond the list: entry 0
+  EXPECT_EQ(p.Slots()[5], (RenameSlot{5, true}));
   EXPECT_EQ(p.betweenTags(), " ");
   EXPECT_EQ(p.insideTagPosition(), 0);
   EXPECT_EQ(SavedValue(r.saved, "MP3_Rename", "ID3Tag3"), "0");

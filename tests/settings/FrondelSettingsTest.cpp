@@ -13,7 +13,7 @@ TEST(FrondelSettings, MissingFileGivesTitleSlotsInactiveAndFirstSeparators) {
   FrondelState state;
   RestoreFrondelSettings(SettingsFile{}, state, PathStyle::Windows,
                          [](const std::string&) { return false; });
-  for (const RenameSlot& slot : state.renamePattern.slots()) {
+  for (const RenameSlot& slot : state.renamePattern.Slots()) {
     EXPECT_EQ(slot.field, 0);
     EXPECT_FALSE(slot.active);
   }
@@ -22,7 +22,7 @@ TEST(FrondelSettings, MissingFileGivesTitleSlotsInactiveAndFirstSeparators) {
   EXPECT_EQ(state.startFolder, "c:");
   // The first preview tick then activates slot 0 alone.
   EXPECT_TRUE(state.renamePattern.EnsureOneActive());
-  EXPECT_TRUE(state.renamePattern.slots()[0].active);
+  EXPECT_TRUE(state.renamePattern.Slots()[0].active);
   EXPECT_FALSE(state.renamePattern.EnsureOneActive());
 }
 
@@ -52,8 +52,8 @@ TEST(FrondelSettings, RenameKeysRestoreTheirNumbers) {
     FrondelState state;
     state.renamePattern.SetBetweenTagsPosition(3);  // a held position gives way to the stored one
     RestoreFrondelSettings(file, state, PathStyle::Posix);
-    EXPECT_EQ(state.renamePattern.slots()[2].field, c.field);
-    EXPECT_EQ(state.renamePattern.slots()[2].active, c.active);
+    EXPECT_EQ(state.renamePattern.Slots()[2].field, c.field);
+    EXPECT_EQ(state.renamePattern.Slots()[2].active, c.active);
     EXPECT_EQ(state.renamePattern.betweenTagsPosition(), c.position);
     EXPECT_EQ(state.renamePattern.insideTagPosition(), c.position);
     EXPECT_EQ(state.renamePattern.betweenTags(), std::string(kSeparatorStrings[c.position]));
@@ -102,7 +102,7 @@ TEST(FrondelSettings, SaveWritesOnlyTheRenameKeysInOrder) {
 
   FrondelState back;
   RestoreFrondelSettings(file, back, PathStyle::Posix);
-  EXPECT_EQ(back.renamePattern.slots(), state.renamePattern.slots());
+  EXPECT_EQ(back.renamePattern.Slots(), state.renamePattern.Slots());
   EXPECT_EQ(back.renamePattern.betweenTagsPosition(), 3);
   EXPECT_EQ(back.renamePattern.insideTag(), "");
 }

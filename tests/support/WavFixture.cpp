@@ -38,15 +38,15 @@ void AddExtra(Pieces& pieces, const ExtraChunk& chunk) {
     AddChunk(pieces, chunk.id, static_cast<std::uint32_t>(size), chunk.data, chunk.zeroBytes, size % 2);
 }
 
-bool IsFloat(const WavSpec& spec) {
-    const auto tag = spec.formatTag == 0xFFFE ? spec.subFormatTag : spec.formatTag;
-    return tag == 3 && (spec.bitsPerSample == 32 || spec.bitsPerSample == 64);
+bool IsFloat(const WavShape& shape) {
+    const auto tag = shape.formatTag == 0xFFFE ? shape.subFormatTag : shape.formatTag;
+    return tag == 3 && (shape.bitsPerSample == 32 || shape.bitsPerSample == 64);
 }
 
-std::string Sample(const WavSpec& spec, double value) {
-    const unsigned width = (spec.bitsPerSample + 7u) / 8u;
+std::string Sample(const WavShape& shape, double value) {
+    const unsigned width = (shape.bitsPerSample + 7u) / 8u;
     std::string bytes;
-    if (IsFloat(spec)) {
+    if (IsFloat(shape)) {
         if (width == 4) {
             const float f = static_cast<float>(value);
             bytes.assign(reinterpret_cast<const char*>(&f), sizeof f);
@@ -56,7 +56,7 @@ std::string Sample(const WavSpec& spec, double value) {
         return bytes;
     }
     if (width == 0) return bytes;
-    const unsigned bits = std::min(spec.bitsPerSample, std::uint16_t(64));
+    const unsigned bits = std::min(shape.bitsPerSample, std::uint16_t(64));
     const double full = std::ldexp(1.0, int(bits) - 1) - 1.0;
     std::int64_t level = std::llround(value * full);
     if (width == 1) level += 128;  // 8-bit samples are unsigned
@@ -65,58 +65,58 @@ std::string Sample(const WavSpec& spec, double value) {
     return bytes;
 }
 
-std::string Samples(const WavSpec& spec) {
+std::string Samples(const WavShape& shape) {
     std::string data;
-    for (std::uint32_t frame = 0; frame < spec.frames; ++frame) {
-        const double value = spec.signal == Signal::Sine
-                                 ? 0.5 * std::sin(2 * std::numbers::pi * 440.0 * frame / spec.sampleRate)
+    for (std::uint32_t frame = 0; frame < shape.frames; ++frame) {
+        const double value = shape.signal == Signal::Sine
+                                 ? 0.5 * std::sin(2 * std::numbers::pi * 440.0 * frame / shape.sampleRate)
                                  : 0.0;
-        const std::string sample = Sample(spec, value);
-        for (std::uint16_t channel = 0; channel < spec.channels; ++channel) data += sample;
+        const std::string sample = Sample(shape, value);
+        for (std::uint16_t channel = 0; channel < shape.channels; ++channel) data += sample;
     }
     return data;
 }
 
-std::string FormatData(const WavSpec& spec) {
-    const std::uint16_t align = BlockAlign(spec);
-    std::string fmt = Le16(spec.formatTag) + Le16(spec.channels) + Le32(spec.sampleRate) +
-                      Le32(spec.sampleRate * align) + Le16(align) + Le16(spec.bitsPerSample);
-    std::string extensible = Le16(22) + Le16(spec.bitsPerSample) + Le32(spec.channels == 1 ? 0x4 : 0x3) +
-                             Le16(spec.subFormatTag) +
+std::string FormatData(const WavShape& shape) {
+    const std::uint16_t align = BlockAlign(shape);
+    std::string fmt = Le16(shape.formatTag) + Le16(shape.channels) + Le32(shape.sampleRate) +
+                      Le32(shape.sampleRate * align) + Le16(align) + Le16(shape.bitsPerSample);
+    std::string extensible = Le16(22) + Le16(shape.bitsPerSample) + Le32(shape.channels == 1 ? 0x4 : 0x3) +
+                             Le16(shape.subFormatTag) +
                              std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     const std::uint32_t size =
-        spec.fmtSize.value_or(spec.formatTag == 1 ? 16 : spec.formatTag == 0xFFFE ? 40 : 18);
-    if (spec.formatTag == 0xFFFE) fmt += extensible;
+        shape.fmtSize.value_or(shape.formatTag == 1 ? 16 : shape.formatTag == 0xFFFE ? 40 : 18);
+    if (shape.formatTag == 0xFFFE) fmt += extensible;
     else fmt += Le16(0);
     fmt.resize(size, '\0');
     return fmt;
 }
 
-Pieces Layout(const WavSpec& spec) {
+Pieces Layout(const WavShape& shape) {
     Pieces body;
-    body.push_back({spec.formType.substr(0, 4), 0});
-    for (const auto& chunk : spec.beforeFmt) AddExtra(body, chunk);
-    if (!spec.omitFmt) {
-        std::string fmt = FormatData(spec);
-        const auto declared = spec.fmtDeclaredSize.value_or(static_cast<std::uint32_t>(fmt.size()));
+    body.push_back({shape.formType.substr(0, 4), 0});
+    for (const auto& chunk : shape.beforeFmt) AddExtra(body, chunk);
+    if (!shape.omitFmt) {
+        std::string fmt = FormatData(shape);
+        const auto declared = shape.fmtDeclaredSize.value_or(static_cast<std::uint32_t>(fmt.size()));
         const bool pad = fmt.size() % 2;
         AddChunk(body, "fmt ", declared, std::move(fmt), 0, pad);
     }
-    for (const auto& chunk : spec.beforeData) AddExtra(body, chunk);
-    if (!spec.omitData) {
-        std::string samples = Samples(spec);
-        const std::uint64_t bytes = spec.dataBytes.value_or(samples.size());
+    for (const auto& chunk : shape.beforeData) AddExtra(body, chunk);
+    if (!shape.omitData) {
+        std::string samples = Samples(shape);
+        const std::uint64_t bytes = shape.dataBytes.value_or(samples.size());
         // Cut data still declares all its frames; added zeros are declared too.
-        const auto declared = spec.dataDeclaredSize.value_or(
+        const auto declared = shape.dataDeclaredSize.value_or(
             static_cast<std::uint32_t>(std::max<std::uint64_t>(bytes, samples.size())));
         const std::uint64_t hole = bytes > samples.size() ? bytes - samples.size() : 0;
         if (bytes < samples.size()) samples.resize(bytes);
-        const bool pad = spec.padOddData && bytes == declared && bytes % 2;
+        const bool pad = shape.padOddData && bytes == declared && bytes % 2;
         AddChunk(body, "data", declared, std::move(samples), hole, pad);
     }
-    for (const auto& chunk : spec.afterData) AddExtra(body, chunk);
+    for (const auto& chunk : shape.afterData) AddExtra(body, chunk);
     // A body beyond 32 bits gets the largest size, as writers of huge files leave it.
-    const auto riffSize = spec.riffSize.value_or(
+    const auto riffSize = shape.riffSize.value_or(
         static_cast<std::uint32_t>(std::min<std::uint64_t>(SizeOf(body), 0xFFFFFFFF)));
     Pieces file{{"RIFF" + Le32(riffSize), 0}};
     file.insert(file.end(), body.begin(), body.end());
@@ -133,8 +133,8 @@ std::string Le32(std::uint32_t value) {
     return Le16(std::uint16_t(value & 0xFFFF)) + Le16(std::uint16_t(value >> 16));
 }
 
-std::uint16_t BlockAlign(const WavSpec& spec) {
-    return static_cast<std::uint16_t>(spec.channels * ((spec.bitsPerSample + 7u) / 8u));
+std::uint16_t BlockAlign(const WavShape& shape) {
+    return static_cast<std::uint16_t>(shape.channels * ((shape.bitsPerSample + 7u) / 8u));
 }
 
 std::string ChunkBytes(const std::string& id, const std::string& data) {
@@ -143,14 +143,14 @@ std::string ChunkBytes(const std::string& id, const std::string& data) {
     return bytes;
 }
 
-std::string WavBytes(const WavSpec& spec) {
+std::string WavBytes(const WavShape& shape) {
     std::string bytes;
-    for (const auto& piece : Layout(spec)) bytes += piece.bytes + std::string(piece.hole, '\0');
+    for (const auto& piece : Layout(shape)) bytes += piece.bytes + std::string(piece.hole, '\0');
     return bytes;
 }
 
-std::filesystem::path WriteWav(const std::filesystem::path& path, const WavSpec& spec) {
-    const Pieces pieces = Layout(spec);
+std::filesystem::path WriteWav(const std::filesystem::path& path, const WavShape& shape) {
+    const Pieces pieces = Layout(shape);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         for (const auto& piece : pieces) {

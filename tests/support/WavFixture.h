@@ -21,7 +21,7 @@ enum class Signal { Silence, Sine };
 
 // What to write. Defaults give a canonical 44100 Hz 16-bit stereo PCM file without samples.
 // Layout: RIFF header, beforeFmt..., "fmt ", beforeData..., "data", afterData...
-struct WavSpec {
+struct WavShape {
     std::uint16_t formatTag = 1;       // 1 PCM, 3 float, 0xFFFE extensible, anything else
     std::uint16_t subFormatTag = 1;    // the extensible sub-format (standard GUID)
     std::uint16_t channels = 2;
@@ -50,12 +50,12 @@ struct WavSpec {
 };
 
 // Block alignment as the writer uses it: channels times whole bytes per sample.
-std::uint16_t BlockAlign(const WavSpec& spec);
+std::uint16_t BlockAlign(const WavShape& shape);
 
 // The file's bytes, holes written out as zeros (for small files that a test edits).
-std::string WavBytes(const WavSpec& spec);
+std::string WavBytes(const WavShape& shape);
 // Writes the file, holes as real holes. Returns the path.
-std::filesystem::path WriteWav(const std::filesystem::path& path, const WavSpec& spec);
+std::filesystem::path WriteWav(const std::filesystem::path& path, const WavShape& shape);
 // Writes raw bytes.
 std::filesystem::path WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 // One chunk: identifier, little-endian size and data, plus a pad byte for odd sizes.

@@ -16,14 +16,14 @@ protected:
     // A 2-second 440 Hz sine of amplitude 0.5.
     std::string Source(const std::string& name, std::uint16_t channels = 2, std::uint32_t rate = 44100,
                        std::uint16_t bits = 16, std::uint16_t formatTag = 1) {
-        fixture::WavSpec spec;
-        spec.channels = channels;
-        spec.sampleRate = rate;
-        spec.bitsPerSample = bits;
-        spec.formatTag = formatTag;
-        spec.frames = 2 * rate;
-        spec.signal = fixture::Signal::Sine;
-        return fixture::WriteWav(dir / name, spec).string();
+        fixture::WavShape shape;
+        shape.channels = channels;
+        shape.sampleRate = rate;
+        shape.bitsPerSample = bits;
+        shape.formatTag = formatTag;
+        shape.frames = 2 * rate;
+        shape.signal = fixture::Signal::Sine;
+        return fixture::WriteWav(dir / name, shape).string();
     }
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
     // The words with "@name" (also inside a word, as in "-outdir=@out") standing for that entry

@@ -22,21 +22,21 @@ protected:
     void SetUp() override {
         Source("song.wav");
         fixture::WriteBytes(dir / "text.wav", "RIFX this is no wave file at all");
-        fixture::WavSpec six;
+        fixture::WavShape six;
         six.channels = 6;
         six.frames = 1000;
         fixture::WriteWav(dir / "six.wav", six);
-        fixture::WavSpec adpcm;
+        fixture::WavShape adpcm;
         adpcm.formatTag = 2;
         adpcm.bitsPerSample = 4;
         adpcm.frames = 1000;
         fixture::WriteWav(dir / "adpcm.wav", adpcm);
-        fixture::WavSpec doubles;
+        fixture::WavShape doubles;
         doubles.formatTag = 3;
         doubles.bitsPerSample = 64;
         doubles.frames = 1000;
         fixture::WriteWav(dir / "double.wav", doubles);
-        fixture::WriteWav(dir / "empty.wav", fixture::WavSpec{});
+        fixture::WriteWav(dir / "empty.wav", fixture::WavShape{});
         std::filesystem::create_directory(dir / "sub");
     }
 };

@@ -9,9 +9,9 @@ namespace {
 
 TEST_F(EncoderTest, PeakMemoryDoesNotGrowWithTheSource) {
     for (const auto& [name, seconds] : {std::pair{"short.wav", 5ull}, std::pair{"long.wav", 180ull}}) {
-        fixture::WavSpec spec;
-        spec.dataBytes = seconds * 44100 * 4;  // silence, stored as a hole
-        fixture::WriteWav(dir / name, spec);
+        fixture::WavShape shape;
+        shape.dataBytes = seconds * 44100 * 4;  // silence, stored as a hole
+        fixture::WriteWav(dir / name, shape);
     }
     const long shortPeak = PeakMemoryKb(kTompg, {PathOf("short.wav"), PathOf("short.mp3"), "-B64", "-L2"});
     const long longPeak = PeakMemoryKb(kTompg, {PathOf("long.wav"), PathOf("long.mp3"), "-B64", "-L2"});

@@ -36,10 +36,10 @@ class OutputLock : public EncoderTest, public ::testing::WithParamInterface<Lock
 protected:
     void SetUp() override {
         // Five minutes of silence, stored as a hole: long enough to catch the encoder at work.
-        fixture::WavSpec spec;
-        spec.dataBytes = 5ull * 60 * 44100 * 4;
-        fixture::WriteWav(dir / "long.wav", spec);
-        fixture::WriteWav(dir / "long2.wav", spec);
+        fixture::WavShape shape;
+        shape.dataBytes = 5ull * 60 * 44100 * 4;
+        fixture::WriteWav(dir / "long.wav", shape);
+        fixture::WriteWav(dir / "long2.wav", shape);
     }
     // Starts the encoder and stops it once every output exists; false if it ended first.
     bool StartAndFreezeWhenWriting(pid_t& pid) {

@@ -10,53 +10,53 @@ namespace {
 
 struct SourceCase {
     const char* name;
-    fixture::WavSpec spec;  // frames 0 means two seconds
+    fixture::WavShape shape;  // frames 0 means two seconds
     std::vector<std::string> options;  // l3enc's
     StreamExpectation expected;
     std::uint32_t framesEncoded = 0;   // 0: all of them
 };
 
-fixture::WavSpec Sine(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, std::uint16_t tag = 1,
+fixture::WavShape Sine(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, std::uint16_t tag = 1,
                       std::uint16_t subTag = 1) {
-    fixture::WavSpec spec;
-    spec.formatTag = tag;
-    spec.subFormatTag = subTag;
-    spec.channels = channels;
-    spec.sampleRate = rate;
-    spec.bitsPerSample = bits;
-    spec.signal = fixture::Signal::Sine;
-    return spec;
+    fixture::WavShape shape;
+    shape.formatTag = tag;
+    shape.subFormatTag = subTag;
+    shape.channels = channels;
+    shape.sampleRate = rate;
+    shape.bitsPerSample = bits;
+    shape.signal = fixture::Signal::Sine;
+    return shape;
 }
 
-fixture::WavSpec WithChunks(std::vector<fixture::ExtraChunk> beforeFmt, std::vector<fixture::ExtraChunk> beforeData,
+fixture::WavShape WithChunks(std::vector<fixture::ExtraChunk> beforeFmt, std::vector<fixture::ExtraChunk> beforeData,
                             std::vector<fixture::ExtraChunk> afterData) {
-    fixture::WavSpec spec = Sine(2, 44100, 16);
-    spec.beforeFmt = std::move(beforeFmt);
-    spec.beforeData = std::move(beforeData);
-    spec.afterData = std::move(afterData);
-    return spec;
+    fixture::WavShape shape = Sine(2, 44100, 16);
+    shape.beforeFmt = std::move(beforeFmt);
+    shape.beforeData = std::move(beforeData);
+    shape.afterData = std::move(afterData);
+    return shape;
 }
 
-fixture::WavSpec CutShort() {
-    fixture::WavSpec spec = Sine(2, 44100, 16);
-    spec.frames = 2 * 44100;
-    spec.dataBytes = 44100 * 4 + 3;  // one second and a partial frame; the header claims two
-    return spec;
+fixture::WavShape CutShort() {
+    fixture::WavShape shape = Sine(2, 44100, 16);
+    shape.frames = 2 * 44100;
+    shape.dataBytes = 44100 * 4 + 3;  // one second and a partial frame; the header claims two
+    return shape;
 }
 
 class SourceFormats : public EncoderTest, public ::testing::WithParamInterface<SourceCase> {};
 
 TEST_P(SourceFormats, EncodeTheSamplesThatAreThere) {
-    fixture::WavSpec spec = GetParam().spec;
-    if (spec.frames == 0) spec.frames = 2 * spec.sampleRate;
-    const std::string source = fixture::WriteWav(dir / "in.wav", spec).string();
+    fixture::WavShape shape = GetParam().shape;
+    if (shape.frames == 0) shape.frames = 2 * shape.sampleRate;
+    const std::string source = fixture::WriteWav(dir / "in.wav", shape).string();
     const std::string output = PathOf("out.mp3");
     std::vector<std::string> args{source, output};
     args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
     const ToolResult result = RunTool(kL3enc, args);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::uint32_t frames = GetParam().framesEncoded ? GetParam().framesEncoded : spec.frames;
-    ExpectStream(output, GetParam().expected, frames, static_cast<int>(spec.sampleRate));
+    const std::uint32_t frames = GetParam().framesEncoded ? GetParam().framesEncoded : shape.frames;
+    ExpectStream(output, GetParam().expected, frames, static_cast<int>(shape.sampleRate));
 }
 
 const fixture::ExtraChunk kList{"LIST", "INFOISFT\x06\x00\x00\x00corvel"};

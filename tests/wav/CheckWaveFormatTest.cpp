@@ -14,7 +14,7 @@
 namespace corvelle {
 namespace {
 
-using fixture::WavSpec;
+using fixture::WavShape;
 namespace fs = std::filesystem;
 
 const std::string kL3enc = "Fraunhofer L3ENC";
@@ -56,30 +56,30 @@ void ExpectShown(const WaveInspection& inspection, const std::string& message, c
     EXPECT_FALSE(inspection.accepted);
 }
 
-WavSpec Format(std::uint32_t rate, std::uint16_t bits, std::uint16_t channels,
+WavShape Format(std::uint32_t rate, std::uint16_t bits, std::uint16_t channels,
                std::uint16_t tag = 1) {
-    WavSpec spec;
-    spec.sampleRate = rate;
-    spec.bitsPerSample = bits;
-    spec.channels = channels;
-    spec.formatTag = tag;
-    spec.frames = 8;
-    spec.signal = fixture::Signal::Sine;
-    return spec;
+    WavShape shape;
+    shape.sampleRate = rate;
+    shape.bitsPerSample = bits;
+    shape.channels = channels;
+    shape.formatTag = tag;
+    shape.frames = 8;
+    shape.signal = fixture::Signal::Sine;
+    return shape;
 }
 
 struct VerdictCase {
     const char* name;
-    WavSpec spec;
+    WavShape shape;
     std::string encoder;
     std::string onlyAdd16Bit;
     std::string label;
     bool accepted;
 };
 
-WavSpec WithFmtSize(WavSpec spec, std::uint32_t size) {
-    spec.fmtSize = size;
-    return spec;
+WavShape WithFmtSize(WavShape shape, std::uint32_t size) {
+    shape.fmtSize = size;
+    return shape;
 }
 
 class Verdict : public testing::TestWithParam<VerdictCase> {};
@@ -87,7 +87,7 @@ class Verdict : public testing::TestWithParam<VerdictCase> {};
 TEST_P(Verdict, ShowsTheFormatLineEnablesAddAndJudges) {
     const auto& c = GetParam();
     fixture::TempDir dir;
-    const auto path = fixture::WriteWav(dir / "in.wav", c.spec);
+    const auto path = fixture::WriteWav(dir / "in.wav", c.shape);
     const WaveInspection inspection = Inspect(path, c.encoder, c.onlyAdd16Bit);
     EXPECT_FALSE(inspection.message);
     EXPECT_EQ(inspection.formatLabel, c.label);
@@ -95,10 +95,10 @@ TEST_P(Verdict, ShowsTheFormatLineEnablesAddAndJudges) {
     EXPECT_EQ(inspection.accepted, c.accepted);
 }
 
-const WavSpec kCd = Format(44100, 16, 2);
-const WavSpec k8Bit22k = Format(22050, 8, 1);
-const WavSpec k24Bit = Format(44100, 24, 2);
-const WavSpec k16Bit22k = Format(22050, 16, 1);
+const WavShape kCd = Format(44100, 16, 2);
+const WavShape k8Bit22k = Format(22050, 8, 1);
+const WavShape k24Bit = Format(44100, 24, 2);
+const WavShape k16Bit22k = Format(22050, 16, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Encoders, Verdict,
@@ -149,15 +149,15 @@ struct HostileCase {
     std::string label;
 };
 
-std::string Wav(WavSpec spec) { return fixture::WavBytes(spec); }
+std::string Wav(WavShape shape) { return fixture::WavBytes(shape); }
 
-WavSpec Canonical() { return Format(44100, 16, 2); }
+WavShape Canonical() { return Format(44100, 16, 2); }
 
 template <typename Edit>
-WavSpec Edited(Edit edit) {
-    WavSpec spec = Canonical();
-    edit(spec);
-    return spec;
+WavShape Edited(Edit edit) {
+    WavShape shape = Canonical();
+    edit(shape);
+    return shape;
 }
 
 template <typename Edit>
@@ -190,41 +190,41 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"Mp3WithWavName", std::string("ID3\x03\0\0\0\0\0\x10\xFF\xFB\x90\x64", 14) + std::string(400, 'x'), kNoRiff, ""},
         HostileCase{"TruncatedRiffHeader", std::string("RIFF\x24\0", 6), kNoRiff, ""},
         HostileCase{"RiffWithoutFormType", "RIFF" + fixture::Le32(0), kNoRiff, ""},
-        HostileCase{"OtherFormType", WavWith([](WavSpec& s) { s.formType = "AVI "; }), kNoRiff, ""},
+        HostileCase{"OtherFormType", WavWith([](WavShape& s) { s.formType = "AVI "; }), kNoRiff, ""},
         HostileCase{"WaveAfterAnotherRiff",
                     "RIFF" + fixture::Le32(6) + "AVI xx" + Wav(Canonical()), "", kCdLine},
         HostileCase{"NoChunks", RiffWave(""), kNoFmt, ""},
-        HostileCase{"NoFmt", WavWith([](WavSpec& s) { s.omitFmt = true; }), kNoFmt, ""},
+        HostileCase{"NoFmt", WavWith([](WavShape& s) { s.omitFmt = true; }), kNoFmt, ""},
         HostileCase{"FmtOnlyInsideList",
                     "RIFF" + fixture::Le32(36) + "WAVE" +
                         fixture::ChunkBytes("LIST", "INFO" + fixture::ChunkBytes("fmt ", std::string(16, '\x01'))),
                     kNoFmt, ""},
         HostileCase{"TruncatedFmtHeader", RiffWave(std::string("fmt \x10\0", 6)), kNoFmt, ""},
-        HostileCase{"FmtSizeZero", WavWith([](WavSpec& s) { s.fmtSize = 0; }), kNothingRead, ""},
+        HostileCase{"FmtSizeZero", WavWith([](WavShape& s) { s.fmtSize = 0; }), kNothingRead, ""},
         HostileCase{"FileEndsAtFmtHeader", RiffWave("fmt " + fixture::Le32(16)), kNothingRead, ""},
         // Six bytes present: the low half of the rate is read into the zero-filled block.
         HostileCase{"FmtCutByFileEnd",
                     "RIFF" + fixture::Le32(30) + "WAVEfmt " + fixture::Le32(16) +
                         Wav(Canonical()).substr(20, 6),
                     "", "Format: 44100Hz, 0bit, Stereo"},
-        HostileCase{"FmtSizeBeyondFile", WavWith([](WavSpec& s) { s.fmtDeclaredSize = 0x7FFFFFFF; }), "", kCdLine},
-        HostileCase{"FmtSizeAllOnes", WavWith([](WavSpec& s) { s.fmtDeclaredSize = 0xFFFFFFFF; }), "", kCdLine},
-        HostileCase{"Fmt16", WavWith([](WavSpec& s) { s.fmtSize = 16; }), "", kCdLine},
-        HostileCase{"Fmt40", WavWith([](WavSpec& s) { s.fmtSize = 40; }), "", kCdLine},
-        HostileCase{"RiffSizeZero", WavWith([](WavSpec& s) { s.riffSize = 0; }), "", kCdLine},
-        HostileCase{"RiffSizeAllOnes", WavWith([](WavSpec& s) { s.riffSize = 0xFFFFFFFF; }), "", kCdLine},
+        HostileCase{"FmtSizeBeyondFile", WavWith([](WavShape& s) { s.fmtDeclaredSize = 0x7FFFFFFF; }), "", kCdLine},
+        HostileCase{"FmtSizeAllOnes", WavWith([](WavShape& s) { s.fmtDeclaredSize = 0xFFFFFFFF; }), "", kCdLine},
+        HostileCase{"Fmt16", WavWith([](WavShape& s) { s.fmtSize = 16; }), "", kCdLine},
+        HostileCase{"Fmt40", WavWith([](WavShape& s) { s.fmtSize = 40; }), "", kCdLine},
+        HostileCase{"RiffSizeZero", WavWith([](WavShape& s) { s.riffSize = 0; }), "", kCdLine},
+        HostileCase{"RiffSizeAllOnes", WavWith([](WavShape& s) { s.riffSize = 0xFFFFFFFF; }), "", kCdLine},
         // A RIFF chunk that holds only its form type: the fmt chunk lies outside it.
-        HostileCase{"RiffSizeFormTypeOnly", WavWith([](WavSpec& s) { s.riffSize = 4; }), kNoFmt, ""},
+        HostileCase{"RiffSizeFormTypeOnly", WavWith([](WavShape& s) { s.riffSize = 4; }), kNoFmt, ""},
         HostileCase{"OddChunksPadded",
-                    WavWith([](WavSpec& s) { s.beforeFmt = {{"junk", "abc"}, {"bext", "x"}}; }), "", kCdLine},
+                    WavWith([](WavShape& s) { s.beforeFmt = {{"junk", "abc"}, {"bext", "x"}}; }), "", kCdLine},
         HostileCase{"OddChunkWithoutPad",
                     RiffWave("junk" + fixture::Le32(3) + "abc" + fixture::ChunkBytes("fmt ", std::string(16, '\0'))),
                     kNoFmt, ""},
         HostileCase{"ChunkLargerThanFile",
-                    WavWith([](WavSpec& s) { s.beforeFmt = {{"junk", "abcd"}}; s.riffSize = 0xFFFFFFFF; })
+                    WavWith([](WavShape& s) { s.beforeFmt = {{"junk", "abcd"}}; s.riffSize = 0xFFFFFFFF; })
                         .replace(16, 4, fixture::Le32(0x10000000)),
                     kNoFmt, ""},
-        HostileCase{"FmtAfterData", WavWith([](WavSpec& s) {
+        HostileCase{"FmtAfterData", WavWith([](WavShape& s) {
                         s.omitData = true;
                         s.beforeFmt = {{"data", std::string(33, '\x7F')}};
                     }),
@@ -271,26 +271,26 @@ TEST(CheckWaveFormat, ReleasesAnEarlierInspectionAndKeepsNothingBetweenCalls) {
 // Huge files are inspected by seeking over their chunks; the holes are never read.
 struct SparseCase {
     const char* name;
-    WavSpec spec;
+    WavShape shape;
 };
 
 class SparseFile : public testing::TestWithParam<SparseCase> {};
 
 TEST_P(SparseFile, IsInspectedBySeeking) {
     fixture::TempDir dir;
-    ExpectShown(Inspect(fixture::WriteWav(dir / "big.wav", GetParam().spec)), "", kCdLine);
+    ExpectShown(Inspect(fixture::WriteWav(dir / "big.wav", GetParam().shape)), "", kCdLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Holes, SparseFile,
     testing::Values(
-        SparseCase{"FourGigabytesOfData", Edited([](WavSpec& s) { s.dataBytes = 0xFFFFFFF0u; })},
-        SparseCase{"FmtBehindFourGigabytes", Edited([](WavSpec& s) {
+        SparseCase{"FourGigabytesOfData", Edited([](WavShape& s) { s.dataBytes = 0xFFFFFFF0u; })},
+        SparseCase{"FmtBehindFourGigabytes", Edited([](WavShape& s) {
                        s.omitData = true;
                        s.beforeFmt = {{"data", "", 0xFFFFFF00u}};
                    })},
         SparseCase{"HundredMegabyteChunkFirst",
-                   Edited([](WavSpec& s) { s.beforeFmt = {{"LIST", "INFO", 100u << 20}}; })}),
+                   Edited([](WavShape& s) { s.beforeFmt = {{"LIST", "INFO", 100u << 20}}; })}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Four gigabytes of empty chunk headers: the walk gives up instead of reading them all.

@@ -8,7 +8,7 @@
 namespace corvelle {
 namespace {
 
-using fixture::WavSpec;
+using fixture::WavShape;
 
 struct Walked {
     std::string id;
@@ -33,33 +33,33 @@ std::vector<Walked> WalkFile(const std::filesystem::path& path) {
 
 TEST(RiffReader, WalksChunksInFileOrderAcrossOddPadding) {
     fixture::TempDir dir;
-    WavSpec spec;
-    spec.channels = 1;
-    spec.bitsPerSample = 8;
-    spec.frames = 3;
-    spec.beforeFmt = {{"junk", "abc"}};
-    spec.beforeData = {{"fact", std::string(4, '\0')}};
-    spec.afterData = {{"LIST", "INFOx"}};
-    EXPECT_EQ(WalkFile(fixture::WriteWav(dir / "a.wav", spec)),
+    WavShape shape;
+    shape.channels = 1;
+    shape.bitsPerSample = 8;
+    shape.frames = 3;
+    shape.beforeFmt = {{"junk", "abc"}};
+    shape.beforeData = {{"fact", std::string(4, '\0')}};
+    shape.afterData = {{"LIST", "INFOx"}};
+    EXPECT_EQ(WalkFile(fixture::WriteWav(dir / "a.wav", shape)),
               (std::vector<Walked>{{"junk", 3, 3}, {"fmt ", 16, 16}, {"fact", 4, 4}, {"data", 3, 3},
                                    {"LIST", 5, 5}}));
 }
 
 TEST(RiffReader, ClampsACutChunkToTheFile) {
     fixture::TempDir dir;
-    WavSpec spec;
-    spec.frames = 100;
-    spec.dataBytes = 250;
-    EXPECT_EQ(WalkFile(fixture::WriteWav(dir / "cut.wav", spec)),
+    WavShape shape;
+    shape.frames = 100;
+    shape.dataBytes = 250;
+    EXPECT_EQ(WalkFile(fixture::WriteWav(dir / "cut.wav", shape)),
               (std::vector<Walked>{{"fmt ", 16, 16}, {"data", 400, 250}}));
 }
 
 TEST(RiffReader, ReadsChunkDataBoundedAndNeverPastTheFile) {
     fixture::TempDir dir;
-    WavSpec spec;
-    spec.beforeFmt = {{"note", "0123456789"}};
-    spec.omitData = true;
-    const auto path = fixture::WriteWav(dir / "n.wav", spec);
+    WavShape shape;
+    shape.beforeFmt = {{"note", "0123456789"}};
+    shape.omitData = true;
+    const auto path = fixture::WriteWav(dir / "n.wav", shape);
     RiffReader reader;
     ASSERT_TRUE(reader.Open(path.string()));
     const auto form = reader.FindForm(ToFourCC("WAVE"));

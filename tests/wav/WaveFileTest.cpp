@@ -8,23 +8,23 @@
 namespace corvelle {
 namespace {
 
-using fixture::WavSpec;
+using fixture::WavShape;
 
 struct OpenCase {
     const char* name;
-    WavSpec spec;
+    WavShape shape;
     WaveOpenError error;
     std::uint64_t dataSize;
     std::uint64_t frames;
 };
 
 template <typename Edit>
-WavSpec Sine(Edit edit) {
-    WavSpec spec;
-    spec.frames = 100;
-    spec.signal = fixture::Signal::Sine;
-    edit(spec);
-    return spec;
+WavShape Sine(Edit edit) {
+    WavShape shape;
+    shape.frames = 100;
+    shape.signal = fixture::Signal::Sine;
+    edit(shape);
+    return shape;
 }
 
 class OpenWaveCase : public testing::TestWithParam<OpenCase> {};
@@ -32,7 +32,7 @@ class OpenWaveCase : public testing::TestWithParam<OpenCase> {};
 TEST_P(OpenWaveCase, FindsTheUsableData) {
     const auto& c = GetParam();
     fixture::TempDir dir;
-    const auto path = fixture::WriteWav(dir / "in.wav", c.spec);
+    const auto path = fixture::WriteWav(dir / "in.wav", c.shape);
     WaveOpenError error = WaveOpenError::CannotOpen;
     const auto wave = OpenWave(path.string(), &error);
     EXPECT_EQ(error, c.error);
@@ -40,23 +40,23 @@ TEST_P(OpenWaveCase, FindsTheUsableData) {
     if (!wave) return;
     EXPECT_EQ(wave->DataSize(), c.dataSize);
     EXPECT_EQ(wave->FrameCount(), c.frames);
-    EXPECT_EQ(wave->Format().channels, c.spec.channels);
-    EXPECT_EQ(wave->Format().sampleRate, c.spec.sampleRate);
-    EXPECT_EQ(wave->Format().bitsPerSample, c.spec.bitsPerSample);
-    EXPECT_EQ(wave->Format().blockAlign, fixture::BlockAlign(c.spec));
+    EXPECT_EQ(wave->Format().channels, c.shape.channels);
+    EXPECT_EQ(wave->Format().sampleRate, c.shape.sampleRate);
+    EXPECT_EQ(wave->Format().bitsPerSample, c.shape.bitsPerSample);
+    EXPECT_EQ(wave->Format().blockAlign, fixture::BlockAlign(c.shape));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenWaveCase,
     testing::Values(
-        OpenCase{"Canonical", Sine([](WavSpec&) {}), WaveOpenError::None, 400, 100},
-        OpenCase{"TruncatedData", Sine([](WavSpec& s) { s.dataBytes = 250; }), WaveOpenError::None, 250, 62},
-        OpenCase{"StreamingSizes", Sine([](WavSpec& s) {
+        OpenCase{"Canonical", Sine([](WavShape&) {}), WaveOpenError::None, 400, 100},
+        OpenCase{"TruncatedData", Sine([](WavShape& s) { s.dataBytes = 250; }), WaveOpenError::None, 250, 62},
+        OpenCase{"StreamingSizes", Sine([](WavShape& s) {
                      s.riffSize = 0;
                      s.dataDeclaredSize = 0xFFFFFFFF;
                  }),
                  WaveOpenError::None, 400, 100},
-        OpenCase{"OddMonoWithChunksAround", Sine([](WavSpec& s) {
+        OpenCase{"OddMonoWithChunksAround", Sine([](WavShape& s) {
                      s.channels = 1;
                      s.bitsPerSample = 8;
                      s.frames = 7;
@@ -64,17 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                      s.afterData = {{"LIST", "INFOodd"}};
                  }),
                  WaveOpenError::None, 7, 7},
-        OpenCase{"ExtensibleFloat", Sine([](WavSpec& s) {
+        OpenCase{"ExtensibleFloat", Sine([](WavShape& s) {
                      s.formatTag = kWaveFormatExtensible;
                      s.subFormatTag = kWaveFormatIeeeFloat;
                      s.bitsPerSample = 32;
                  }),
                  WaveOpenError::None, 800, 100},
-        OpenCase{"NoData", Sine([](WavSpec& s) { s.omitData = true; }), WaveOpenError::NoDataChunk, 0, 0},
-        OpenCase{"NoFmt", Sine([](WavSpec& s) { s.omitFmt = true; }), WaveOpenError::NoFormatChunk, 0, 0},
-        OpenCase{"ShortFmt", Sine([](WavSpec& s) { s.fmtSize = 14; }), WaveOpenError::BadFormatChunk, 0, 0},
-        OpenCase{"NoChannels", Sine([](WavSpec& s) { s.channels = 0; }), WaveOpenError::BadFormatChunk, 0, 0},
-        OpenCase{"NotWave", Sine([](WavSpec& s) { s.formType = "AVI "; }), WaveOpenError::NotRiffWave, 0, 0}),
+        OpenCase{"NoData", Sine([](WavShape& s) { s.omitData = true; }), WaveOpenError::NoDataChunk, 0, 0},
+        OpenCase{"NoFmt", Sine([](WavShape& s) { s.omitFmt = true; }), WaveOpenError::NoFormatChunk, 0, 0},
+        OpenCase{"ShortFmt", Sine([](WavShape& s) { s.fmtSize = 14; }), WaveOpenError::BadFormatChunk, 0, 0},
+        OpenCase{"NoChannels", Sine([](WavShape& s) { s.channels = 0; }), WaveOpenError::BadFormatChunk, 0, 0},
+        OpenCase{"NotWave", Sine([](WavShape& s) { s.formType = "AVI "; }), WaveOpenError::NotRiffWave, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpenWave, MissingFileCannotBeOpened) {
@@ -87,13 +87,13 @@ TEST(OpenWave, MissingFileCannotBeOpened) {
 }
 
 TEST(OpenWave, DecodesTheExtensibleSubFormat) {
-    WavSpec spec = Sine([](WavSpec& s) {
+    WavShape shape = Sine([](WavShape& s) {
         s.formatTag = kWaveFormatExtensible;
         s.subFormatTag = kWaveFormatPcm;
         s.bitsPerSample = 24;
         s.channels = 1;
     });
-    std::string fmt = fixture::WavBytes(spec).substr(20, 40);
+    std::string fmt = fixture::WavBytes(shape).substr(20, 40);
     auto decode = [](const std::string& bytes) {
         return DecodeWaveFormat(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     };
@@ -114,14 +114,14 @@ TEST(OpenWave, DecodesTheExtensibleSubFormat) {
 
 TEST(WaveFile, StreamsTheSamplesAndStopsBeforeAPartialFrame) {
     fixture::TempDir dir;
-    WavSpec spec = Sine([](WavSpec& s) {
+    WavShape shape = Sine([](WavShape& s) {
         s.frames = 10;
         s.dataBytes = 38;  // nine frames and half of the tenth
         s.dataDeclaredSize = 38;
         s.afterData = {{"LIST", "INFO"}};
     });
-    const std::string bytes = fixture::WavBytes(spec);
-    auto wave = OpenWave(fixture::WriteWav(dir / "s.wav", spec).string());
+    const std::string bytes = fixture::WavBytes(shape);
+    auto wave = OpenWave(fixture::WriteWav(dir / "s.wav", shape).string());
     ASSERT_TRUE(wave);
     const std::string samples = bytes.substr(wave->DataOffset(), 38);
 
@@ -142,9 +142,9 @@ TEST(WaveFile, StreamsTheSamplesAndStopsBeforeAPartialFrame) {
 
 TEST(WaveFile, SkipsFourGigabytesOfDataBySeeking) {
     fixture::TempDir dir;
-    WavSpec spec;
-    spec.dataBytes = 0xFFFFFFF0u;
-    auto wave = OpenWave(fixture::WriteWav(dir / "big.wav", spec).string());
+    WavShape shape;
+    shape.dataBytes = 0xFFFFFFF0u;
+    auto wave = OpenWave(fixture::WriteWav(dir / "big.wav", shape).string());
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->DataSize(), 0xFFFFFFF0u);
     wave->SeekData(wave->DataSize() - 4);
