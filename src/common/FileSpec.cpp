@@ -50,11 +50,8 @@ std::string HeldFolder(const std::string& folder, PathStyle style) {
 
 std::string JoinFolderFile(const std::string& folder, const std::string& fileName,
                            PathStyle style) {
-  if (style == PathStyle::Windows) {
-    // The drive-root cut alone: any other folder text is taken as the lists report it.
-    std::string base = folder.size() == 3 ? folder.substr(0, 2) : folder;
-    return base + '\\' + fileName;
-  }
+  // The drive-root cut alone: any other folder text is taken as the lists report it.
+  if (style == PathStyle::Windows) return HeldFolder(folder, style) + '\\' + fileName;
   std::string base = folder;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + '/' + fileName;

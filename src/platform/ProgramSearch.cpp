@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/FileSpec.h"
+
 namespace corvelle {
 namespace {
 
@@ -31,9 +33,10 @@ std::optional<std::string> FindProgram(const std::string& name) {
     const std::size_t end = path.find(':', start);
     const std::string_view folder =
         std::string_view(path).substr(start, end == std::string::npos ? end : end - start);
-    std::string candidate(folder.empty() ? std::string_view(".") : folder);
-    if (candidate.back() != '/') candidate += '/';
-    candidate += name;
+    // An empty entry of PATH names the working folder.
+    const std::string candidate =
+        JoinFolderFile(std::string(folder.empty() ? std::string_view(".") : folder), name,
+                       PathStyle::Posix);
     if (IsExecutableFile(candidate)) return candidate;
     if (end == std::string::npos) break;
     start = end + 1;

@@ -45,6 +45,7 @@ TEST(FolderPathRule, JoinsWithExactlyOneSeparator) {
   EXPECT_EQ(JoinFolderFile("c:\\", "x.wav", PathStyle::Windows), "c:\\x.wav");
   EXPECT_EQ(JoinFolderFile("c:\\wav", "x.wav", PathStyle::Windows), "c:\\wav\\x.wav");
   EXPECT_EQ(JoinFolderFile("c:", "x.wav", PathStyle::Windows), "c:\\x.wav");
+  EXPECT_EQ(JoinFolderFile("wav", "x.wav", PathStyle::Windows), "wav\\x.wav");  // no root
   EXPECT_EQ(JoinFolderFile("", "name", PathStyle::Posix), "/name");
   EXPECT_EQ(JoinFolderFile("/", "name", PathStyle::Posix), "/name");
   EXPECT_EQ(JoinFolderFile("/music", "a.wav", PathStyle::Posix), "/music/a.wav");
