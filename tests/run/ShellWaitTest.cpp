@@ -116,11 +116,17 @@ TEST(ShellWait, WaitingKeepsEventsRunningAndCostsNoProcessorTime) {
   QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
   timer.start(20);
 
+  // The mark is made only after the sleep, and a program still running when the wait
+  // returns is stopped: so the mark shows that the wait lasted to the end.
+  testing::ScratchFolder folder;
+  const std::string mark = folder / "slept";
   const double before = ProcessorSeconds();
-  const ShellWaitOutcome outcome = ShellWait("sleep 2", kShowMinimized);
+  const ShellWaitOutcome outcome =
+      ShellWait("/bin/sh -c " + Quoted("sleep 2 && : > " + Quoted(mark)), kShowMinimized);
   const double cost = ProcessorSeconds() - before;
 
   ASSERT_TRUE(outcome.started()) << outcome.error;
+  EXPECT_TRUE(fs::exists(mark));
   // A spinning wait would burn the whole two seconds.
   EXPECT_LT(cost, 0.2);
   EXPECT_GT(ticks, 20);

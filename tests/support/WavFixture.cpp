@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
-#include <random>
 #include <stdexcept>
 
 namespace corvelle::fixture {
@@ -168,25 +167,6 @@ std::filesystem::path WriteBytes(const std::filesystem::path& path, const std::s
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
     return path;
-}
-
-TempDir::TempDir() {
-    std::random_device random;
-    for (;;) {
-        const auto candidate = std::filesystem::temp_directory_path() /
-                               ("corvelle-test-" + std::to_string(random()) + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) {
-            path_ = candidate;
-            return;
-        }
-    }
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace corvelle::fixture

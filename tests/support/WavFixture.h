@@ -1,4 +1,4 @@
-// A small WAV writer and temporary folder for tests: well-formed files and deliberately broken ones.
+// A small WAV writer for tests: well-formed files and deliberately broken ones.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/TempDir.h"
 
 namespace corvelle::fixture {
 
@@ -63,19 +65,5 @@ std::string ChunkBytes(const std::string& id, const std::string& data);
 // Little-endian integers as bytes.
 std::string Le16(std::uint16_t value);
 std::string Le32(std::uint32_t value);
-
-// A fresh folder under the system's temporary folder, removed with its content at the end.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace corvelle::fixture

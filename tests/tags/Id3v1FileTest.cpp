@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "support/Mp3Fixture.h"
+#include "support/ProcessProbes.h"
 #include "tags/TempFolder.h"
 
 namespace corvelle {
@@ -28,6 +28,11 @@ const std::string kOldBlock = TagBlockBytes("TAG", "Old", "", "", "", "", 3);
 
 class Id3v1File : public fixture::TempFolderTest {
  protected:
+  // Every operation closes its file, whatever its outcome.
+  void TearDown() override { EXPECT_EQ(fixture::OpenDescriptorCount(), descriptorsBefore_); }
+
+  const std::size_t descriptorsBefore_ = fixture::OpenDescriptorCount();
+
   std::string Mp3(std::size_t audioSize, const std::string& tagBlock = {}) {
     const std::string path = PathOf("song.mp3");
     WriteMp3File(path, audioSize, tagBlock);
@@ -161,12 +166,21 @@ TEST_F(Id3v1File, EveryOperationFailsOnAPathThatIsNoFile) {
 }
 
 TEST_F(Id3v1File, AReadOnlyFileReadsAsFailed) {
-  if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind root";
+  namespace fs = std::filesystem;
   const std::string path = Mp3(500, kOldBlock);
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  EXPECT_EQ(ReadTag(path).outcome, TagOutcome::Failed);
-  EXPECT_EQ(WriteTag(path, kTyped, TagMode::Replace).outcome, TagOutcome::Failed);
-  EXPECT_EQ(RemoveTag(path, TagMode::Replace).outcome, TagOutcome::Failed);
+  const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(path, readable);
+  fs::permissions(folder_, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  // Runs where the modes bind, so also when the tests run as root.
+  const auto failedStep = fixture::CheckAsUnprivilegedUser([&] {
+    if (ReadFileBytes(path).empty()) return 1;  // the file must be readable, only not writable
+    if (ReadTag(path).outcome != TagOutcome::Failed) return 2;
+    if (WriteTag(path, kTyped, TagMode::Replace).outcome != TagOutcome::Failed) return 3;
+    if (WriteTag(path, kTyped, TagMode::RefuseIfTagged).outcome != TagOutcome::Refused) return 4;
+    return RemoveTag(path, TagMode::Replace).outcome == TagOutcome::Failed ? 0 : 5;
+  });
+  if (!failedStep) GTEST_SKIP() << "no user whom file modes bind";
+  EXPECT_EQ(*failedStep, 0);
   EXPECT_EQ(ReadFileBytes(path), Mp3AudioBytes(500) + kOldBlock);
 }
 

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "support/ProcessProbes.h"
 #include "support/WavFixture.h"
 
 namespace corvelle {
@@ -22,20 +21,14 @@ const std::string kTompg = "Xing TOMPG";
 const std::string kDwav = "Denial DWAV2MP3";
 const std::string kBlade = "Blade's MP3 Encoder";
 
-std::size_t OpenDescriptors() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
-    return count;
-}
-
 // Inspects with a fresh owner and checks that nothing stays open or allocated afterwards.
 WaveInspection Inspect(const fs::path& path, const std::string& encoder = kTompg,
                        const std::string& onlyAdd16Bit = "False") {
-    const std::size_t before = OpenDescriptors();
+    const std::size_t before = fixture::OpenDescriptorCount();
     WaveFormatCheck check;
     WaveInspection inspection = check.CheckWaveFormat(path.string(), encoder, onlyAdd16Bit);
     EXPECT_FALSE(check.HoldsResources()) << path;
-    EXPECT_EQ(OpenDescriptors(), before) << path;
+    EXPECT_EQ(fixture::OpenDescriptorCount(), before) << path;
     return inspection;
 }
 
@@ -246,12 +239,18 @@ TEST(CheckWaveFormat, UnreadableFileGivesTheOpenMessage) {
     fixture::TempDir dir;
     const auto path = fixture::WriteWav(dir / "locked.wav", Canonical());
     fs::permissions(path, fs::perms::none);
-    const int probe = ::open(path.c_str(), O_RDONLY);
-    if (probe >= 0) {
-        ::close(probe);
-        GTEST_SKIP() << "this user reads files without read permission";
-    }
-    ExpectShown(Inspect(path), "1. mmioOpen failed", "");
+    fs::permissions(dir.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    // Runs where the modes bind, so also when the tests run as root.
+    const auto failedStep = fixture::CheckAsUnprivilegedUser([&] {
+        if (!fs::exists(path)) return 1;  // the folder must let the user see the file
+        WaveFormatCheck check;
+        const WaveInspection inspection = check.CheckWaveFormat(path.string(), kTompg, "False");
+        if (!inspection.message || inspection.message->text != "1. mmioOpen failed") return 2;
+        if (inspection.formatLabel || inspection.enableAddButton || inspection.accepted) return 3;
+        return check.HoldsResources() ? 4 : 0;
+    });
+    if (!failedStep) GTEST_SKIP() << "no user whom file modes bind";
+    EXPECT_EQ(*failedStep, 0);
 }
 
 TEST(CheckWaveFormat, ReleasesAnEarlierInspectionAndKeepsNothingBetweenCalls) {
@@ -278,7 +277,14 @@ class SparseFile : public testing::TestWithParam<SparseCase> {};
 
 TEST_P(SparseFile, IsInspectedBySeeking) {
     fixture::TempDir dir;
-    ExpectShown(Inspect(fixture::WriteWav(dir / "big.wav", GetParam().shape)), "", kCdLine);
+    const auto path = fixture::WriteWav(dir / "big.wav", GetParam().shape);
+    const auto before = fixture::BytesReadSoFar();
+    ExpectShown(Inspect(path), "", kCdLine);
+    const auto after = fixture::BytesReadSoFar();
+    // Reading through a hole is fast, so only the count shows whether the data was read.
+    if (before && after) {
+        EXPECT_LT(*after - *before, 64u * 1024u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
