@@ -119,10 +119,13 @@ int main(int argc, char** argv) {
                              std::to_string(kSeconds);
     if (std::system(make.c_str()) != 0) return 1;
     sources.push_back(source.string());
-    lameLoop += " " + QuoteArgument(source.string());
+    // Appended piece by piece: "text" + string trips a false -Wrestrict warning of GCC 12.
+    lameLoop += ' ';
+    lameLoop += QuoteArgument(source.string());
   }
-  lameLoop += "; do lame --quiet --noreplaygain -b 128 -q 3 \"$f\" " +
-              QuoteArgument((out / "lame.mp3").string()) + " || exit 1; done";
+  lameLoop += "; do lame --quiet --noreplaygain -b 128 -q 3 \"$f\" ";
+  lameLoop += QuoteArgument((out / "lame.mp3").string());
+  lameLoop += " || exit 1; done";
 
   corvelle::DialogRecorder recorder;
   corvelle::ScopedDialogs dialogs(recorder);

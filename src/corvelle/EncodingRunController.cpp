@@ -17,6 +17,7 @@
 #include "corvelle/Mp3Lists.h"
 #include "run/BatchScript.h"
 #include "run/EncodingRun.h"
+#include "run/ProcessScriptPath.h"
 #include "run/RunReport.h"
 #include "widgets/Dialogs.h"
 
@@ -57,8 +58,10 @@ EncodingRunController::EncodingRunController(QWidget& form1, CorvelleState& stat
       form1_(form1),
       state_(state),
       encodingList_(std::move(encodingList)),
-      scriptPath_(BatchScriptPath(kNativePathStyle,
-                                  QCoreApplication::applicationDirPath().toStdString())) {
+      // One script per running program: two programs at once never run each other's commands.
+      scriptPath_(ProcessScriptPath(
+          BatchScriptPath(kNativePathStyle, QCoreApplication::applicationDirPath().toStdString()),
+          QCoreApplication::applicationPid())) {
   const char* const buttonNames[] = {"Command5", "Command15", "Command4_0", "Command4_1"};
   for (std::size_t i = 0; i < buttons_.size(); ++i)
     buttons_[i] = FindControl<QWidget>(&form1, QString::fromLatin1(buttonNames[i]));

@@ -40,7 +40,8 @@ class EncodingRunController : public QObject {
 
   // How long an output that stays locked after the encoders have ended is waited for.
   void SetLockedLimit(std::chrono::milliseconds limit) { lockedLimit_ = limit; }
-  // Where the run writes its script; by default the program's BatchScriptPath.
+  // Where the run writes its script; by default the program's BatchScriptPath with the
+  // process id in its name. The run removes it once it has run.
   void SetScriptPath(const std::string& path) { scriptPath_ = path; }
 
  signals:

@@ -39,6 +39,8 @@ class Run {
                                           services_.collect, request_.style);
       outcome_.end = EndOf(outcome_.collected.end);
     }
+    // The script has run (or will never run): none is left behind to be started again.
+    if (scriptWritten_) files_.remove(request_.scriptPath);
     outcome_.sourcesNotRestored = sourceNames_.RestoreAll();
     return outcome_;
   }
@@ -72,7 +74,7 @@ class Run {
     // Without sources there is nothing to start, and an old script must not run again.
     if (count == 0) return std::nullopt;
 
-    std::string encoderPath = request_.EncoderPath;
+    std::string encoderPath = ResolvedPath(request_.EncoderPath, files_.workingFolder(), style);
     std::string command;
     std::string workingFolder;
     BladeSourceList bladeSources;
@@ -111,6 +113,7 @@ class Run {
         // Closing the program stops the calls that are left.
         if (!services_.collect.pause(std::chrono::milliseconds(0))) return RunEnd::Aborted;
       } else if (!bladeEnc) {
+        scriptWritten_ = true;
         if (AppendBatchCommand(command, workingFolder, i == 0, i + 1 == count,
                                request_.EncoderName, request_.scriptPath,
                                style) != BatchWriteOutcome::Written)
@@ -120,6 +123,7 @@ class Run {
     if (acmMenu) return std::nullopt;
 
     // BladeEnc's last command carries every source.
+    scriptWritten_ = scriptWritten_ || bladeEnc;
     if (bladeEnc && AppendBatchCommand(command, workingFolder, true, true, request_.EncoderName,
                                        request_.scriptPath, style) != BatchWriteOutcome::Written)
       return Stop("cannot write " + request_.scriptPath);
@@ -135,6 +139,7 @@ class Run {
   const RunFileSystem& files_;
   TemporarySourceNames sourceNames_;
   RunOutcome outcome_;
+  bool scriptWritten_ = false;  // from the first attempt on, a whole or partial script may lie there
 };
 
 }  // namespace

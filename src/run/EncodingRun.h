@@ -23,7 +23,7 @@ struct RunRequest {
   std::string EncoderPath;
   EncoderOptionSet Options;
   std::string RunMinimized = "False";  // "True" starts the script without a window
-  std::string scriptPath;              // BatchScriptPath(...)
+  std::string scriptPath;              // ProcessScriptPath(BatchScriptPath(...), pid)
   PathStyle style = kNativePathStyle;
 };
 
@@ -59,7 +59,9 @@ struct RunOutcome {
 // Plans every source, writes the script and starts it (BladeEnc: one command for all
 // sources; DWAV2MP3 with "-_acmgui": one call per source in a normal window, no script),
 // then collects. BladeEnc's sources are renamed to their "~" names while the encoder runs and
-// back before this returns, whichever way the run ends. Never throws.
+// back before this returns, whichever way the run ends. The script is removed once it has run.
+// A relative EncoderPath is taken from the working folder, and the outcome's EncoderPath is then
+// the full one. Never throws.
 RunOutcome RunEncoding(const RunRequest& request, const RunServices& services);
 
 }  // namespace corvelle

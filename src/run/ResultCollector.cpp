@@ -59,7 +59,11 @@ CollectOutcome CollectResults(const std::vector<EncodeJob>& jobs, const std::str
         }
       } else {
         misses = 0;
-        if (probe == ExclusiveProbe::StillWriting) {
+        // A finished output whose length cannot be read waits under the same limit as a locked
+        // one, so that nothing keeps the run collecting forever.
+        const std::optional<std::uint64_t> size =
+            probe == ExclusiveProbe::Finished ? files.fileSize(job.TempOutputPath) : std::nullopt;
+        if (!size) {
           const Clock::time_point now = hooks.now();
           if (!lockedSince[i]) {
             lockedSince[i] = now;
@@ -67,7 +71,7 @@ CollectOutcome CollectResults(const std::vector<EncodeJob>& jobs, const std::str
             fate = OutputFate::LeftLocked;
             progress = true;
           }
-        } else if (const std::optional<std::uint64_t> size = files.fileSize(job.TempOutputPath)) {
+        } else {
           progress = true;
           if (*size == 0) {
             files.remove(job.TempOutputPath);

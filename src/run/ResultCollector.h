@@ -42,7 +42,7 @@ enum class OutputFate {
   Pending,       // not found yet, or still being written
   Delivered,     // renamed to its final name and counted
   Empty,         // finished with length 0 and deleted
-  LeftLocked,    // still locked at the time limit; left under its temporary name
+  LeftLocked,    // still locked (or its length unreadable) at the time limit; left as it is
   RenameFailed,  // finished, but no final name could be given; left under its temporary name
 };
 

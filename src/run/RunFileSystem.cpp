@@ -34,6 +34,11 @@ RunFileSystem RunFileSystem::Real() {
     std::error_code error;
     return fs::remove(path, error);
   };
+  real.workingFolder = [] {
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    return error ? std::string() : folder.string();
+  };
   return real;
 }
 

@@ -22,6 +22,8 @@ struct RunFileSystem {
   std::function<std::optional<std::uint64_t>(const std::string& path)> fileSize;
   std::function<RenameOutcome(const std::string& from, const std::string& to)> renameNoReplace;
   std::function<bool(const std::string& path)> remove;
+  // The process's working folder, against which a relative path is resolved.
+  std::function<std::string()> workingFolder;
 
   static RunFileSystem Real();
 };

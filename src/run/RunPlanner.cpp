@@ -33,6 +33,13 @@ std::optional<std::string> ShortOutputFolder(const std::string& outputFolder,
   return HeldFolder(*shortForm, style);
 }
 
+std::string ResolvedPath(const std::string& path, const std::string& workingFolder,
+                         PathStyle style) {
+  if (style != PathStyle::Posix || path.empty() || path.front() == '/' || workingFolder.empty())
+    return path;
+  return JoinFolderFile(workingFolder, path, style);
+}
+
 EncodeJob PlanJob(const std::string& sourcePath, const JobPlanContext& context, int& N,
                   const RunFileSystem& files) {
   std::string sourceFolder;

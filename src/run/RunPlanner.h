@@ -23,6 +23,12 @@ std::optional<std::string> ShortOutputFolder(const std::string& outputFolder,
                                              const RunFileSystem& files,
                                              PathStyle style = kNativePathStyle);
 
+// A relative Posix path (only a hand-edited settings file holds one) joined to the working
+// folder, so that the script's "cd" and the command after it still name the same file. An
+// absolute or empty path, and any Windows-style path, is returned as it is.
+std::string ResolvedPath(const std::string& path, const std::string& workingFolder,
+                         PathStyle style = kNativePathStyle);
+
 // What the planning of every source shares.
 struct JobPlanContext {
   std::string OutputFolder;       // as the window keeps it

@@ -208,6 +208,23 @@ TEST_F(EncodingRunWindow, AFailedSourceIsCountedWithTheLocaleSeparatorsAndTheOth
   ExpectRestored({true, true, true, true});
 }
 
+// Two programs running at once must not run each other's commands: each has its own script,
+// and none is left once it has run.
+TEST_F(EncodingRunWindow, TheScriptBearsTheProcessIdAndIsRemovedAfterTheRun) {
+  const fs::path cache = dir_ / "xdg cache";
+  testing::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.c_str());
+  UseScriptedEncoder("ls \"$XDG_CACHE_HOME/corvelle\" > \"$(dirname \"$0\")/listing\"\n"
+                     "printf 'mp3 data' > \"$2\"\n");
+  AddSource("a.wav", false);
+  EncodingRunController ownScript(*form1_, form1_->State(), [this] { return sources_; });
+  ownScript.Command5_Click();
+  std::ifstream listing(dir_ / "enc" / "listing");
+  const std::string seen(std::istreambuf_iterator<char>(listing), {});
+  EXPECT_EQ(seen, "_mp3temp-" + std::to_string(QCoreApplication::applicationPid()) + ".sh\n");
+  EXPECT_TRUE(fs::is_empty(cache / "corvelle"));
+  EXPECT_TRUE(recorder_.boxes().at(0).text.startsWith("Success! 1 MP3-File(s)"));
+}
+
 TEST_F(EncodingRunWindow, AMissingOutputFolderStopsTheRunBeforeAnyEncoderStarts) {
   UseScriptedEncoder("touch \"$(dirname \"$0\")/started\"\n");
   AddSource("a.wav", false);

@@ -121,7 +121,7 @@ TEST(EncodingRunEncoders, EachEncoderDeliversDecodableFilesUnderTheirFinalNames)
 }
 
 TEST(EncodingRunEncoders, ANameWithBlanksQuotesAndCommandsEncodesAndRunsNothingElse) {
-  const std::string odd = "it's a; $(touch pwned) `touch pwned` \"q\"";
+  const std::string odd = "it's a; $(touch pwned) `touch pwned` \"q\"\nline two";
   for (const EncoderCase& encoder : kEncoders) {
     RealRun run(encoder.name, encoder.program);
     encoder.options(run.request.Options);

@@ -24,6 +24,7 @@ std::string ReadText(const fs::path& path) {
 struct Launch {
   std::string commandLine;
   std::int16_t mode;
+  std::string script;  // the script as it stood when it was started
 };
 
 // A run over sources in a scratch folder; the launcher records instead of starting anything.
@@ -44,7 +45,7 @@ struct StagedRun {
     request.OutputFolder = (dir / "mp3").string();
     request.scriptPath = (dir / "cache" / "_mp3temp.sh").string();
     services.launch = [this](const std::string& line, std::int16_t mode) {
-      launches.push_back({line, mode});
+      launches.push_back({line, mode, ReadText(request.scriptPath)});
       duringLaunch();
       return ShellWaitOutcome{1234, {}};
     };
@@ -71,7 +72,8 @@ TEST(EncodingRun, L3encWritesOneQuotedCallPerSourceAndStartsTheScriptOnce) {
     EXPECT_EQ(outcome.end, RunEnd::Failure);  // nothing was really encoded
     const std::string out = run.request.OutputFolder;
     const std::string encoder = Quoted(run.request.EncoderPath);
-    const std::string script = ReadText(run.request.scriptPath);
+    ASSERT_EQ(run.launches.size(), 1u);
+    const std::string& script = run.launches[0].script;
     EXPECT_NE(script.find(encoder + " " + Quoted(odd) + " " + Quoted(out + "/i~1.mp3") +
                           " -br 128000   -crc\n"),
               std::string::npos)
@@ -79,7 +81,7 @@ TEST(EncodingRun, L3encWritesOneQuotedCallPerSourceAndStartsTheScriptOnce) {
     EXPECT_NE(script.find(encoder + " " + Quoted(plain) + " " + Quoted(out + "/t~2.mp3")),
               std::string::npos);
     EXPECT_NE(script.find("cd " + Quoted(run.dir / "enc dir")), std::string::npos);
-    ASSERT_EQ(run.launches.size(), 1u);
+    EXPECT_FALSE(fs::exists(run.request.scriptPath)) << "the script is removed once it has run";
     EXPECT_EQ(run.launches[0].commandLine, "/bin/sh " + Quoted(run.request.scriptPath));
     EXPECT_EQ(run.launches[0].mode, minimized == "True" ? kShowMinimized : kShowNormal);
     EXPECT_EQ(outcome.EncoderPath, run.request.EncoderPath);
@@ -100,7 +102,7 @@ TEST(EncodingRun, BladeEncRunsOneCommandOverTheRenamedSourcesAndRenamesThemBack)
   const RunOutcome outcome = run.Run();
   ASSERT_EQ(run.launches.size(), 1u);
   EXPECT_TRUE(renamedDuringRun);
-  const std::string script = ReadText(run.request.scriptPath);
+  const std::string& script = run.launches[0].script;
   const std::string command = Quoted(run.request.EncoderPath) + " -128        -quit -outdir=" +
                               Quoted(run.request.OutputFolder + "/") + "  " +
                               Quoted(run.dir / "wav" / "s~2.wav") + " " +
@@ -154,7 +156,7 @@ TEST(EncodingRun, StartErrorsStopBeforeTheCollectionAndGiveBladeEncSourcesTheirN
       {"script cannot be started",
        [](StagedRun& r) {
          r.services.launch = [&r](const std::string& line, std::int16_t mode) {
-           r.launches.push_back({line, mode});
+           r.launches.push_back({line, mode, ReadText(r.request.scriptPath)});
            return ShellWaitOutcome{std::nullopt, "refused"};
          };
        },
@@ -175,7 +177,35 @@ TEST(EncodingRun, StartErrorsStopBeforeTheCollectionAndGiveBladeEncSourcesTheirN
       EXPECT_EQ(run.launches.size(), c.launches) << encoder << ": " << c.what;
       EXPECT_TRUE(fs::exists(first)) << encoder << ": " << c.what;
       EXPECT_FALSE(fs::exists(run.dir / "wav" / "a~1.wav")) << c.what;
+      EXPECT_FALSE(fs::exists(run.request.scriptPath)) << encoder << ": " << c.what;
     }
+  }
+}
+
+// Only a hand-edited settings file holds a relative EncoderPath: it is taken from the working
+// folder, so the script's cd and its command name the same program.
+TEST(EncodingRun, ARelativeEncoderPathIsTakenFromTheWorkingFolder) {
+  for (const char* encoder : {"Fraunhofer L3ENC", "Blade's MP3 Encoder"}) {
+    StagedRun run(encoder);
+    run.AddSource("a.wav");
+    const std::string full = run.request.EncoderPath;
+    run.request.EncoderPath = "enc dir/encoder";
+    run.services.files.workingFolder = [&] { return run.dir.Path().string(); };
+    const RunOutcome outcome = run.Run();
+    ASSERT_EQ(run.launches.size(), 1u) << encoder << ": " << outcome.error;
+    const std::string& script = run.launches[0].script;
+    EXPECT_NE(script.find("cd " + Quoted(run.dir / "enc dir") + "\n" + Quoted(full) + " "),
+              std::string::npos)
+        << script;
+    EXPECT_EQ(outcome.EncoderPath, full);
+
+    // Not in the working folder: the run stops before anything starts.
+    StagedRun elsewhere(encoder);
+    elsewhere.AddSource("a.wav");
+    elsewhere.request.EncoderPath = "enc dir/encoder";
+    elsewhere.services.files.workingFolder = [] { return std::string("/nonexistent"); };
+    EXPECT_EQ(elsewhere.Run().end, RunEnd::StartError) << encoder;
+    EXPECT_TRUE(elsewhere.launches.empty());
   }
 }
 

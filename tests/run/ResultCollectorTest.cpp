@@ -145,6 +145,18 @@ TEST(ResultCollector, AnOutputLockedPastTheLimitIsLeftOnDiskAndNotMade) {
   EXPECT_EQ(fs::file_size(temp), 10u);
 }
 
+TEST(ResultCollector, AFinishedOutputWhoseLengthCannotBeReadEndsAtTheLimit) {
+  Collection run;
+  const std::string temp = run.Add("a", "a~1").TempOutputPath;
+  WriteBytes(temp, 10);
+  run.files.fileSize = [](const std::string&) { return std::optional<std::uint64_t>(); };
+  const CollectOutcome outcome = run.Collect();
+  EXPECT_EQ(outcome.end, CollectEnd::Failure);
+  EXPECT_EQ(outcome.fates[0], OutputFate::LeftLocked);
+  EXPECT_GE(run.clock - std::chrono::steady_clock::time_point{}, std::chrono::seconds(60));
+  EXPECT_EQ(fs::file_size(temp), 10u);
+}
+
 TEST(ResultCollector, ANameTakenBetweenTheLookAndTheRenameGivesTheNextSuffix) {
   Collection run;
   WriteBytes(run.Add("a", "a~1").TempOutputPath, 10);

@@ -87,6 +87,23 @@ TEST(RunPlanner, RootFoldersJoinWithOneSeparator) {
   EXPECT_EQ(windows.TempOutputPath, "C:\\S~1.mp3");
 }
 
+TEST(RunPlanner, OnlyARelativePosixPathIsJoinedToTheWorkingFolder) {
+  const struct {
+    std::string path, workingFolder;
+    PathStyle style;
+    std::string resolved;
+  } cases[] = {
+      {"bin/l3enc", "/home/u", PathStyle::Posix, "/home/u/bin/l3enc"},
+      {"l3enc", "/", PathStyle::Posix, "/l3enc"},
+      {"/opt/l3enc", "/home/u", PathStyle::Posix, "/opt/l3enc"},
+      {"", "/home/u", PathStyle::Posix, ""},
+      {"l3enc", "", PathStyle::Posix, "l3enc"},  // no working folder: left to fail later
+      {"L3ENC\\L3ENC.EXE", "C:\\WORK", PathStyle::Windows, "L3ENC\\L3ENC.EXE"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ResolvedPath(c.path, c.workingFolder, c.style), c.resolved) << c.path;
+}
+
 TEST(RunPlanner, AnOutputFolderWithoutShortFormIsMissing) {
   RunFileSystem files = RunFileSystem::Real();
   EXPECT_FALSE(ShortOutputFolder("/no/such/folder/anywhere", files, PathStyle::Posix));
