@@ -91,7 +91,10 @@ std::size_t CharacterLength(std::string_view text, std::size_t pos) {
   return length;
 }
 
+// What a profile read hands back: the text in front of its first NUL, at most `count`
+// characters of it.
 std::string CutToCharacters(std::string_view text, std::size_t count) {
+  text = text.substr(0, text.find('\0'));
   std::size_t pos = 0;
   for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += CharacterLength(text, pos);
   return std::string(text.substr(0, pos));

@@ -32,7 +32,8 @@ public:
   static SettingsFile FromText(std::string_view text);
 
   // The profile read with a buffer of `capacity` characters: the stored value (also when
-  // empty), else `defaultValue`, cut to at most capacity - 1 characters. A character is one
+  // empty), else `defaultValue`, ended at a NUL byte and cut to at most capacity - 1
+  // characters, as the caller of the Windows call keeps it. A character is one
   // well-formed UTF-8 sequence, or a single byte where the bytes are not well-formed UTF-8,
   // so a cut never splits a character.
   std::string Read(std::string_view section, std::string_view key,

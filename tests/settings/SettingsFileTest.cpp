@@ -18,6 +18,7 @@ namespace corvelle {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 
 // CR LF and LF lines, comments, duplicates, odd bytes and no newline at the end.
 constexpr std::string_view kTrickyText =
@@ -44,10 +45,11 @@ constexpr std::string_view kTrickyText =
     "latin=caf\xE9\n"
     "utf=\xC3\xA9t\xC3\xA9\n"
     "cutoff=\xE2\x82x\n"
+    "nul=ab\0cd\n"
     "[Unclosed\n"
     "k=v\n"
     "[Last]\n"
-    "tail=no newline";
+    "tail=no newline"sv;  // sized, so the NUL inside stays part of the text
 
 struct ReadCase {
   std::string_view section;
@@ -88,6 +90,8 @@ TEST(SettingsFileRead, TrickyTextFollowsTheProfileRules) {
       {"Bytes", "utf", "d", 4, "\xC3\xA9t\xC3\xA9"},
       {"Bytes", "cutoff", "d", 2, "\xE2"},
       {"Bytes", "cutoff", "d", 3, "\xE2\x82"},
+      {"Bytes", "nul", "d", 255, "ab"},  // the caller keeps what stands before the NUL
+      {"Bytes", "missing", std::string_view("de\0f", 4), 255, "de"},
       {"Unclosed", "k", "d", 255, "v"},
       {"Last", "tail", "d", 255, "no newline"},
   };
