@@ -33,7 +33,10 @@ int StoredNumber(std::string_view text) {
 
 std::string RestoredFolder(const std::string& stored, PathStyle style,
                            const FolderExists& folderExists) {
-  return folderExists(stored) ? stored : DefaultFolder(style);
+  // A Posix folder is stored as a full path; anything else (the key's default "c:" among
+  // them) would be looked up in whatever the working folder happens to be.
+  const bool full = style == PathStyle::Windows || (!stored.empty() && stored.front() == '/');
+  return full && folderExists(stored) ? stored : DefaultFolder(style);
 }
 
 bool RestoreRenameKey(const SettingKey& key, const std::string& text, RenamePattern& pattern) {

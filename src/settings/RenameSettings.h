@@ -22,7 +22,8 @@ std::string ReadSetting(const SettingsFile& file, const SettingKey& key);
 // The decimal number at the start of a stored text; 0 when it begins with no digit.
 int StoredNumber(std::string_view text);
 
-// A stored folder that exists, or the default folder ("c:", the home folder on Posix).
+// A stored folder that exists, or the default folder ("c:", the home folder on Posix, where
+// only a full path counts as a stored folder).
 std::string RestoredFolder(const std::string& stored, PathStyle style,
                            const FolderExists& folderExists);
 

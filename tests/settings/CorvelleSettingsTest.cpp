@@ -354,6 +354,8 @@ TEST(CorvelleSettings, FoldersAreCheckedAndTheBareDriveIsSavedWithItsBackslash) 
       {PathStyle::Windows, "d:\\wav", "d:\\mp3", NoFolderExists, "c:", "c:", "c:", "c:\\"},
       {PathStyle::Posix, "/", "/", dufile_tfDirExists, "/", "/", "/", "/"},
       {PathStyle::Posix, existing, missing, dufile_tfDirExists, existing, home, existing, home},
+      // The Windows default "c:" and other relative texts name no stored folder here.
+      {PathStyle::Posix, "c:", "mp3", EveryFolderExists, home, home, home, home},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.readpath + " | " + c.savepath);
