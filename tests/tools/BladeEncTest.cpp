@@ -1,5 +1,8 @@
 // BladeEnc: header bits, bitrates, output names and folders, many sources in parallel.
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +87,23 @@ TEST_F(EncoderTest, BladeEncWithOneWorkerGivesTheSameFiles) {
     unsetenv("BLADEENC_WORKERS");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (int i = 0; i < 3; ++i) ExpectStream(dir / ("s" + std::to_string(i) + ".mp3"), {}, 2 * 44100, 44100);
+}
+
+// Run as a user who may not raise the priority: a warning, and the file is still made.
+TEST_F(EncoderTest, BladeEncWarnsAndEncodesWhenHighestIsNotAllowed) {
+    const std::string source = Source("song.wav");
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);  // the plain user writes here
+    const ToolResult result = RunToolPrepared(kBladeEnc, {"-128", "-prio=Highest", "-quit", source}, [] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) return false;
+        return getpriority(PRIO_PROCESS, 0) == 0;
+    });
+    if (result.exitCode == 126) GTEST_SKIP() << "cannot run as a plain user at Normal priority here";
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    if (result.err.empty()) GTEST_SKIP() << "this user may raise the priority";
+    const auto lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_NE(lines[0].find("running at Normal"), std::string::npos) << lines[0];
+    ExpectStream(dir / "song.mp3", {}, 2 * 44100, 44100);
 }
 
 TEST(BladeOutputPath, NamesTheStemWithMp3) {

@@ -4,6 +4,9 @@
 #include "Dwav2mp3CommandLine.h"
 #include "L3encCommandLine.h"
 #include "TompgCommandLine.h"
+#include "support/Mp3Fixture.h"
+#include "tools/EncoderFixture.h"
+#include "tools/ToolProcess.h"
 
 namespace corvelle {
 namespace {
@@ -39,6 +42,32 @@ TEST(CommandSettings, WordsAfterDoubleDashAreFiles) {
     EXPECT_EQ(command.jobs.front().source, "-odd.wav");
     EXPECT_EQ(command.jobs.front().output, "-out.mp3");
     EXPECT_TRUE(command.settings.crc);
+}
+
+// The same options end to end: each reaches its library and changes the encoded bytes.
+using test::EncoderTest;
+
+TEST_F(EncoderTest, QualityAndModelOptionsChangeTheEncoding) {
+    struct Case {
+        const std::string* program;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {&test::kL3enc, {"-hq"}},     {&test::kDwav2mp3, {"-hq"}},       {&test::kTompg, {"-P0"}},
+        {&test::kTompg, {"-P2"}},     {&test::kTompg, {"-L2", "-P0"}},   {&test::kTompg, {"-L2", "-P2"}},
+    };
+    const std::string source = Source("song.wav");
+    for (const Case& c : cases) {
+        // The same call without the option under test (for tompg: the same layer).
+        std::vector<std::string> plain{source, PathOf("plain.mp3")};
+        if (c.options.front() == "-L2") plain.push_back("-L2");
+        std::vector<std::string> tuned{source, PathOf("tuned.mp3")};
+        tuned.insert(tuned.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(test::RunTool(*c.program, plain).exitCode, 0);
+        ASSERT_EQ(test::RunTool(*c.program, tuned).exitCode, 0);
+        EXPECT_NE(fixture::ReadFileBytes(dir / "plain.mp3"), fixture::ReadFileBytes(dir / "tuned.mp3"))
+            << *c.program << " " << c.options.back();
+    }
 }
 
 }  // namespace

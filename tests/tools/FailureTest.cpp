@@ -37,6 +37,10 @@ protected:
         doubles.frames = 1000;
         fixture::WriteWav(dir / "double.wav", doubles);
         fixture::WriteWav(dir / "empty.wav", fixture::WavShape{});
+        fixture::WavShape fast;
+        fast.sampleRate = 3000000000u;
+        fast.frames = 1000;
+        fixture::WriteWav(dir / "fast.wav", fast);
         std::filesystem::create_directory(dir / "sub");
     }
 };
@@ -63,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSamples", &kTompg, {"@empty.wav", "@o.mp3", "-B64", "", "-L2"}, 1, "holds no samples"},
         FailureCase{"Adpcm", &kTompg, {"@adpcm.wav", "@o.mp3", "-B64"}, 1, "cannot be encoded"},
         FailureCase{"DoubleFloat", &kDwav2mp3, {"@double.wav", "@o.mp3", "", "", "-_acmgui"}, 1, "cannot be encoded"},
+        FailureCase{"RateBeyondRange", &kTompg, {"@fast.wav", "@o.mp3", "-L2"}, 1, "sample rate of 3000000000 Hz"},
         FailureCase{"NoOutputFolder", &kL3enc, {"@song.wav", "@gone/o.mp3"}, 1, "cannot create"},
         FailureCase{"OutputIsAFolder", &kTompg, {"@song.wav", "@sub", "-B64", "-L2"}, 1, "cannot write"},
         FailureCase{"OutputIsTheSource", &kDwav2mp3, {"@song.wav", "@song.wav"}, 1, "is the source itself"},

@@ -8,17 +8,36 @@ namespace corvelle::test {
 namespace {
 
 TEST_F(EncoderTest, PeakMemoryDoesNotGrowWithTheSource) {
-    for (const auto& [name, seconds] : {std::pair{"short.wav", 5ull}, std::pair{"long.wav", 180ull}}) {
-        fixture::WavShape shape;
-        shape.dataBytes = seconds * 44100 * 4;  // silence, stored as a hole
-        fixture::WriteWav(dir / name, shape);
+    struct Case {
+        const char* name;
+        const std::string* program;
+        std::uint16_t channels;
+        std::uint32_t rate;
+        std::vector<std::string> options;
+    };
+    // Both libraries, and the resampler that Layer II needs for a 22.05 kHz source.
+    const Case cases[] = {
+        {"LayerThree", &kL3enc, 2, 44100, {"-br", "128000"}},
+        {"LayerTwo", &kTompg, 2, 44100, {"-B64", "-L2"}},
+        {"LayerTwoResampled", &kTompg, 1, 22050, {"-B64", "-L2"}},
+    };
+    for (const Case& c : cases) {
+        long peaks[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const std::uint64_t seconds = i == 0 ? 5 : 180;
+            fixture::WavShape shape;
+            shape.channels = c.channels;
+            shape.sampleRate = c.rate;
+            shape.dataBytes = seconds * c.rate * 2 * c.channels;  // silence, stored as a hole
+            fixture::WriteWav(dir / "in.wav", shape);
+            std::vector<std::string> args{PathOf("in.wav"), PathOf("out.mp3")};
+            args.insert(args.end(), c.options.begin(), c.options.end());
+            peaks[i] = PeakMemoryKb(*c.program, args);
+            ASSERT_GT(peaks[i], 0) << c.name;
+        }
+        // Three minutes of samples are 15 to 32 MB; a few hundred KiB of slack is allocator noise.
+        EXPECT_LT(peaks[1] - peaks[0], 1024) << c.name << ": " << peaks[0] << " KiB against " << peaks[1] << " KiB";
     }
-    const long shortPeak = PeakMemoryKb(kTompg, {PathOf("short.wav"), PathOf("short.mp3"), "-B64", "-L2"});
-    const long longPeak = PeakMemoryKb(kTompg, {PathOf("long.wav"), PathOf("long.mp3"), "-B64", "-L2"});
-    ASSERT_GT(shortPeak, 0);
-    ASSERT_GT(longPeak, 0);
-    // Three minutes of samples are 32 MB; a few hundred KiB of slack is allocator noise.
-    EXPECT_LT(longPeak - shortPeak, 1024) << shortPeak << " KiB against " << longPeak << " KiB";
 }
 
 }  // namespace

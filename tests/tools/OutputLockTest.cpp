@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tools/EncoderFixture.h"
+#include "tools/Mp3Inspect.h"
 #include "tools/ToolProcess.h"
 
 namespace corvelle::test {
@@ -87,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"BladeEncTwoWorkers", &kBladeEnc, {"-128", "-quit", "-outdir=@", "@long.wav", "@long2.wav"},
                                {"long.mp3", "long2.mp3"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A reader that goes away (standard output a pipe nobody reads) must not end BladeEnc while
+// another source's file is still half written.
+TEST_F(EncoderTest, ClosedStandardOutputCutsNoFileShort) {
+    Source("short.wav");
+    fixture::WavShape silence;
+    silence.dataBytes = 60ull * 44100 * 4;
+    fixture::WriteWav(dir / "long.wav", silence);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const ToolResult result = RunToolPrepared(kBladeEnc, {"-128", PathOf("short.wav"), PathOf("long.wav")}, [&] {
+        signal(SIGPIPE, SIG_DFL);
+        return dup2(ends[1], STDOUT_FILENO) == STDOUT_FILENO;
+    });
+    close(ends[1]);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    for (const auto& [name, frames] : {std::pair{"short.mp3", 2 * 44100}, std::pair{"long.mp3", 60 * 44100}}) {
+        const auto audio = Decode(dir / name);
+        ASSERT_TRUE(audio.has_value()) << name;
+        EXPECT_NEAR(static_cast<double>(audio->Frames()), frames, 1152) << name;
+    }
+}
 
 }  // namespace
 }  // namespace corvelle::test

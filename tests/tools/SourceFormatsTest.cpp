@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Extensible24", Sine(2, 44100, 24, 0xFFFE, 1), {}, {}},
         SourceCase{"ExtensibleFloat", Sine(2, 48000, 32, 0xFFFE, 3), {}, {.sampleRate = 48000}},
         SourceCase{"Rate8000", Sine(1, 8000, 16), {"-br", "32000"}, {.kbps = 32, .mode = kMono, .sampleRate = 8000, .version = 25}},
+        // libmp3lame codes this at 8 kHz: eight times the samples it is given.
+        SourceCase{"Rate1000", Sine(1, 1000, 16), {}, {.kbps = 64, .mode = kMono, .sampleRate = 8000, .version = 25}},
         SourceCase{"Rate11025", Sine(2, 11025, 16), {"-br", "56000"}, {.kbps = 56, .sampleRate = 11025, .version = 25}},
         SourceCase{"Rate22050", Sine(2, 22050, 16), {"-br", "96000"}, {.kbps = 96, .sampleRate = 22050, .version = 20}},
         SourceCase{"Rate32000", Sine(2, 32000, 16), {}, {.sampleRate = 32000}},

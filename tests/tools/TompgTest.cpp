@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         TompgCase{"LayerTwoResampled", 1, 22050, {"-B96", "-L2"}, {.layer = 2, .kbps = 96, .mode = kMono}},
         TompgCase{"LayerTwoMpeg2", 2, 44100, {"-B64", "-M0", "-L2", "", "", "-A2"},
                   {.layer = 2, .kbps = 128, .mode = kStereo, .sampleRate = 22050, .version = 20}},
+        // 1728-byte frames: more than a byte per sample.
+        TompgCase{"LayerTwoHighestBitrate", 2, 32000, {"-B192", "-M0", "-L2"},
+                  {.layer = 2, .kbps = 384, .mode = kStereo, .sampleRate = 32000}},
         // 24 kbit/s per channel is below MPEG-1 Layer II's least for two channels (64).
         TompgCase{"LayerTwoNearestBitrate", 2, 44100, {"-B24", "-M0", "-L2"},
                   {.layer = 2, .kbps = 64, .mode = kStereo}}),

@@ -53,13 +53,12 @@ std::string TempName(const char* what) {
     return std::string(name) + what;
 }
 
-}  // namespace
-
-ToolResult RunTool(const std::string& program, const std::vector<std::string>& args, const std::string& stdinPath) {
+// Runs start(out, err) for a child writing to those files, waits for it and collects its output.
+ToolResult Collect(const std::function<pid_t(const std::string&, const std::string&)>& start) {
     const std::string base = TempName("");
     const std::string out = base + ".out", err = base + ".err";
     ToolResult result;
-    const pid_t pid = Spawn(program, args, stdinPath, out, err);
+    const pid_t pid = start(out, err);
     if (pid > 0) result.exitCode = WaitTool(pid);
     result.out = Slurp(out);
     result.err = Slurp(err);
@@ -67,6 +66,32 @@ ToolResult RunTool(const std::string& program, const std::vector<std::string>& a
     std::remove(out.c_str());
     std::remove(err.c_str());
     return result;
+}
+
+bool Redirect(int fd, const std::string& path, int flags) {
+    const int opened = open(path.c_str(), flags, 0666);
+    return opened >= 0 && dup2(opened, fd) == fd && close(opened) == 0;
+}
+
+}  // namespace
+
+ToolResult RunTool(const std::string& program, const std::vector<std::string>& args, const std::string& stdinPath) {
+    return Collect([&](const std::string& out, const std::string& err) { return Spawn(program, args, stdinPath, out, err); });
+}
+
+ToolResult RunToolPrepared(const std::string& program, const std::vector<std::string>& args,
+                           const std::function<bool()>& prepare) {
+    return Collect([&](const std::string& out, const std::string& err) {
+        auto argv = Argv(program, args);
+        const pid_t pid = fork();
+        if (pid != 0) return pid;
+        // Made before prepare, so that a child without rights can still write them.
+        const int flags = O_WRONLY | O_CREAT | O_TRUNC;
+        if (!Redirect(0, "/dev/null", O_RDONLY) || !Redirect(1, out, flags) || !Redirect(2, err, flags)) _exit(126);
+        if (!prepare()) _exit(126);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    });
 }
 
 pid_t StartTool(const std::string& program, const std::vector<std::string>& args) {

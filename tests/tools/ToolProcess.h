@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct ToolResult {
 // Runs program with args (no shell), standard input from stdinPath; waits for its end.
 ToolResult RunTool(const std::string& program, const std::vector<std::string>& args,
                    const std::string& stdinPath = "/dev/null");
+
+// As RunTool, but from a forked child that first runs prepare (drop rights, rewire a stream);
+// when prepare returns false the child ends with exit code 126 without running program.
+ToolResult RunToolPrepared(const std::string& program, const std::vector<std::string>& args,
+                           const std::function<bool()>& prepare);
 
 // Starts program with args, output to /dev/null; the caller waits.
 pid_t StartTool(const std::string& program, const std::vector<std::string>& args);

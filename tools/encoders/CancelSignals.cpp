@@ -21,6 +21,9 @@ void InstallCancelSignals() {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+    // A reader that closed our standard output must not kill us while other outputs are half
+    // written; the lost progress line is harmless.
+    signal(SIGPIPE, SIG_IGN);
 }
 
 bool CancelRequested() { return caught.load(std::memory_order_relaxed) != 0; }

@@ -4,7 +4,7 @@
 namespace corvelle {
 
 // Catches SIGINT, SIGTERM and SIGHUP; a caught signal sets the flag instead of killing the
-// process, so each encode can remove its unfinished output first.
+// process, so each encode can remove its unfinished output first. SIGPIPE is ignored.
 void InstallCancelSignals();
 bool CancelRequested();
 // The caught signal (0 when none); ends the process by it with the default action.

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace {
 
 // Large blocks keep the per-call overhead of the libraries out of the encoding time.
 constexpr std::size_t kBlockFrames = 1152 * 64;
+
+// At most two seconds of sound per block: what the libraries make of a block grows with the
+// rate they code at, which for a very low source rate is far above the source's.
+std::size_t BlockFrames(int sampleRate) {
+    return std::clamp<std::size_t>(2 * static_cast<std::size_t>(sampleRate), 16, kBlockFrames);
+}
 
 EncodeOutcome Failure(std::string message) { return {false, false, std::move(message)}; }
 
@@ -57,7 +64,7 @@ EncodeOutcome EncodeFile(const FileEncodeTask& job, const EncodeSettings& settin
 
     std::vector<float> samples, resampled;
     std::vector<unsigned char> bytes;
-    bytes.reserve(kBlockFrames + kBlockFrames / 4 + 7200);
+    const std::size_t blockFrames = BlockFrames(reader->SampleRate());
     auto encodeAndWrite = [&](const std::vector<float>& block) {
         bytes.clear();
         if (!encoder->Encode(block.data(), block.size() / channels, bytes)) {
@@ -68,7 +75,7 @@ EncodeOutcome EncodeFile(const FileEncodeTask& job, const EncodeSettings& settin
     };
     for (;;) {
         if (CancelRequested()) return {false, true, "interrupted; '" + job.output + "' removed"};
-        const std::int64_t frames = reader->Read(kBlockFrames, samples);
+        const std::int64_t frames = reader->Read(blockFrames, samples);
         if (frames < 0) return Failure("cannot read '" + job.source + "': read error");
         if (frames == 0) break;
         if (downmix) DownmixInPlace(samples);

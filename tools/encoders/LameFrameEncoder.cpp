@@ -14,8 +14,6 @@ namespace {
 // The library's own messages would break the one-line error rule of the tools.
 void Silent(const char*, va_list) {}
 
-std::size_t OutputBound(std::size_t frames) { return frames + frames / 4 + 7200; }
-
 MPEG_mode LameMode(ChannelMode mode) {
     switch (mode) {
         case ChannelMode::Stereo: return STEREO;
@@ -74,7 +72,16 @@ std::optional<std::string> LameFrameEncoder::Start(const StreamShape& shape) {
         return "libmp3lame cannot encode " + std::to_string(shape.channels) + " channel(s) at " +
                std::to_string(shape.sampleRate) + " Hz";
     }
+    inRate_ = static_cast<std::size_t>(lame_get_in_samplerate(lame_));
+    outRate_ = static_cast<std::size_t>(lame_get_out_samplerate(lame_));
     return std::nullopt;
+}
+
+std::size_t LameFrameEncoder::OutputBound(std::size_t frames) const {
+    // The library's worst case: 1.25 bytes per coded sample and 7200 more. It codes at the
+    // output rate, which for a low source rate is several times the input's.
+    const std::size_t coded = (frames * outRate_ + inRate_ - 1) / inRate_;
+    return coded + coded / 4 + 7200;
 }
 
 bool LameFrameEncoder::Encode(const float* interleaved, std::size_t frames, std::vector<unsigned char>& out) {
@@ -101,7 +108,8 @@ bool LameFrameEncoder::Encode(const float* interleaved, std::size_t frames, std:
 
 bool LameFrameEncoder::Finish(std::vector<unsigned char>& out) {
     const std::size_t before = out.size();
-    out.resize(before + OutputBound(0));
+    // The flush feeds silence at the input rate, a few dozen input frames at a very low one.
+    out.resize(before + OutputBound(64));
     const int made = lame_encode_flush(lame_, out.data() + before, static_cast<int>(out.size() - before));
     out.resize(before + (made > 0 ? static_cast<std::size_t>(made) : 0));
     return made >= 0;

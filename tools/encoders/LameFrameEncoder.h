@@ -20,9 +20,13 @@ public:
     std::string Description() const override;
 
 private:
+    // The bytes that encoding that many input frames may make.
+    std::size_t OutputBound(std::size_t frames) const;
+
     EncodeSettings settings_;
     lame_global_struct* lame_ = nullptr;
     int channels_ = 0;
+    std::size_t inRate_ = 1, outRate_ = 1;
     std::vector<float> left_, right_;
 };
 

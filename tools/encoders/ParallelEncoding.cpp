@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ArgumentWords.h"
+#include "CancelSignals.h"
 
 namespace corvelle {
 
@@ -39,6 +40,8 @@ std::vector<EncodeOutcome> EncodeInParallel(const std::vector<FileEncodeTask>& j
     std::mutex reporting;
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            // After a cancel the sources not yet started are left alone.
+            if (CancelRequested()) break;
             outcomes[i] = EncodeFile(jobs[i], settings);
             std::lock_guard<std::mutex> hold(reporting);
             if (onDone) onDone(i, outcomes[i]);

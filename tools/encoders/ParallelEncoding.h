@@ -18,7 +18,7 @@ unsigned AvailableCores();
 unsigned WorkerCount(std::size_t jobs);
 
 // Encodes every job; each worker takes the next job in list order. onDone runs (serialised)
-// as each job ends. Returns the outcomes in job order.
+// as each job ends; after a cancel no further job is started. Returns the outcomes in job order.
 std::vector<EncodeOutcome> EncodeInParallel(const std::vector<FileEncodeTask>& jobs, const EncodeSettings& settings,
                                             unsigned workers,
                                             const std::function<void(std::size_t, const EncodeOutcome&)>& onDone);

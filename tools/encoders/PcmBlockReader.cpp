@@ -111,8 +111,10 @@ std::optional<PcmBlockReader> PcmBlockReader::Open(const std::string& path, std:
                  " bits); use PCM of 8, 16, 24 or 32 bits or 32-bit float";
         return std::nullopt;
     }
-    if (format.sampleRate == 0) {
-        *error = Quoted(path) + " has a sample rate of 0 Hz";
+    // The libraries take the rate as an int.
+    if (format.sampleRate == 0 || format.sampleRate > static_cast<std::uint32_t>(INT32_MAX)) {
+        *error = Quoted(path) + " has a sample rate of " + std::to_string(format.sampleRate) +
+                 " Hz, which cannot be encoded";
         return std::nullopt;
     }
     return PcmBlockReader(std::move(*wave), *kind);

@@ -12,8 +12,6 @@
 namespace corvelle {
 namespace {
 
-std::size_t OutputBound(std::size_t frames) { return frames + frames / 4 + 7200; }
-
 TWOLAME_MPEG_mode TwolameMode(ChannelMode mode, int channels) {
     if (channels == 1) return TWOLAME_MONO;
     switch (mode) {
@@ -84,10 +82,18 @@ std::optional<std::string> TwolameFrameEncoder::Start(const StreamShape& shape) 
         return "libtwolame cannot encode " + std::to_string(shape.channels) + " channel(s) at " +
                std::to_string(shape.sampleRate) + " Hz and " + std::to_string(kbps) + " kbit/s";
     }
+    frameBytes_ = 144000 * static_cast<std::size_t>(twolame_get_bitrate(twolame_)) /
+                      static_cast<std::size_t>(shape.sampleRate) + 1;
     description_ = std::to_string(twolame_get_bitrate(twolame_)) + " kbit/s " +
                    ChannelModeName(ModeOf(twolame_get_mode(twolame_))) + ", " + std::to_string(shape.sampleRate) +
                    " Hz, " + (mpeg1 ? "MPEG-1" : "MPEG-2") + " Layer II";
     return std::nullopt;
+}
+
+std::size_t TwolameFrameEncoder::OutputBound(std::size_t frames) const {
+    // Whole frames of 1152 samples, each up to 144 * bitrate / rate bytes: 1728 at 384 kbit/s
+    // and 32 kHz, more than a byte per sample. Two frames more for the samples held back.
+    return ((frames + TWOLAME_SAMPLES_PER_FRAME - 1) / TWOLAME_SAMPLES_PER_FRAME + 2) * frameBytes_;
 }
 
 bool TwolameFrameEncoder::Encode(const float* interleaved, std::size_t frames, std::vector<unsigned char>& out) {

@@ -21,9 +21,13 @@ public:
     std::string Description() const override { return description_; }
 
 private:
+    // The bytes that encoding that many frames may make.
+    std::size_t OutputBound(std::size_t frames) const;
+
     EncodeSettings settings_;
     twolame_options_struct* twolame_ = nullptr;
     std::string description_;
+    std::size_t frameBytes_ = 0;  // the longest frame at the stream's bitrate and rate
 };
 
 // The Layer II bitrate nearest to the wish that the version and channel count allow
