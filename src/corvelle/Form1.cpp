@@ -31,6 +31,7 @@
 #include "corvelle/MainTabControl.h"
 #include "corvelle/MainWindowEffect.h"
 #include "corvelle/Mp3Page.h"
+#include "corvelle/OptionPanelCaptionedFrame.h"
 #include "corvelle/OptionPanelColors.h"
 #include "corvelle/OptionPanelFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
@@ -90,10 +91,11 @@ QLabel* SizedLabel(QWidget* parent, const QString& name, const QString& text, in
   return label;
 }
 
-// A frame whose caption is bold while the controls it holds keep the window's font.
+// A frame whose caption is bold while the controls it holds keep the window's font; drawn as
+// every frame of the program is, its caption on the top border.
 QGroupBox* BoldFrame(QWidget* parent, const QString& name, const QString& caption, int left,
                      int top, int width, int height) {
-  auto* frame = OnPage(new QGroupBox(caption, parent), name, left, top, width, height);
+  auto* frame = OnPage(new CaptionedFrame(caption, parent), name, left, top, width, height);
   frame->setFont(ApplicationFont(kApplicationPointSize, true));
   // A frame is opaque: the page's gradient does not show through it.
   frame->setAutoFillBackground(true);

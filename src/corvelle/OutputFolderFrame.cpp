@@ -44,7 +44,7 @@ float FreeMegabytes(const QString& drive) {
 }  // namespace
 
 OutputFolderFrame::OutputFolderFrame(CorvelleState& state, QWidget* page)
-    : QGroupBox(QStringLiteral("Output Folder:"), page), state_(state) {
+    : CaptionedFrame(QStringLiteral("Output Folder:"), page), state_(state) {
   setObjectName(QStringLiteral("Frame1"));
   setGeometryTwips(this, kFrameLeft, kFrameTop - kTabRowTwips, 5655, 1935);
   // A frame is opaque: the page's gradient does not show through it.

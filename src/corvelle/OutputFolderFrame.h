@@ -1,7 +1,7 @@
 // The output folder frame Frame1 of the Encode tab: folder, drive, free space and New Folder.
 #pragma once
 
-#include <QGroupBox>
+#include "corvelle/OptionPanelCaptionedFrame.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +19,7 @@ struct CorvelleState;
 //
 // OutputFolder follows Dir2; Timer1 belongs to the main window, which connects the two timer
 // signals and calls Timer1Tick from its tick.
-class OutputFolderFrame : public QGroupBox {
+class OutputFolderFrame : public CaptionedFrame {
   Q_OBJECT
 
  public:

@@ -21,12 +21,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "corvelle/EncodingRunController.h"
 #include "corvelle/Form2.h"
 #include "corvelle/MainPictureBox.h"
 #include "corvelle/SourcePage.h"
+#include "corvelle/SourceWidgetChecks.h"
 #include "corvelle/TestApp.h"
 #include "platform/Fixtures.h"
 #include "support/WavFixture.h"
@@ -294,6 +296,82 @@ TEST_F(Form1Test, AFullSettingsFileRestoresEveryControlAndComesBackUnchanged) {
   EXPECT_EQ(ReadText(SettingsPath()), Expand(kFullSettings, home_, encoder_));
 }
 
+// The four places where the order of the load decides what a start shows: the panel is arranged
+// before the bitrate keys, HQ comes before ModelPerFrame, the BladeEnc keys CRC and Mono come
+// after Options CRC and Downmix, colour mode comes after every box.
+TEST_F(Form1Test, TheLoadOrderDecidesWhereKeysMeet) {
+  struct Case {
+    const char* settings;
+    const char* control;
+    QString shown;  // the entry shown, or "checked" / "cleared" for a box
+    OptionField field;
+    const char* fragment;
+  };
+  // Each file goes on from "[Options]" and the executable's key.
+  const Case cases[] = {
+      {"Encoder=Fraunhofer L3ENC\nBitrate=-br 256000\n", "Combo1", "256",
+       &EncoderOptionSet::L3encBitrate, "-br 256000"},
+      // The start-up fallback for L3ENC is "128"; the chooser's is "112".
+      {"Encoder=Fraunhofer L3ENC\nBitrate=-br 100000\n", "Combo1", "128",
+       &EncoderOptionSet::L3encBitrate, "-br 128000"},
+      {"Encoder=Blade's MP3 Encoder\n[BladeEnc_Options]\nBitrate=-256\n", "Combo1", "256",
+       &EncoderOptionSet::BladeBitrate, "-256"},
+      {"HQ=-hq\n[TOMPG_Options]\nModelPerFrame=-P1\n", "Combo7", "1",
+       &EncoderOptionSet::TompgModelPerFrame, "-P1"},
+      {"HQ=-hq\n[TOMPG_Options]\nModelPerFrame=-P1\n", "Check1", "checked",
+       &EncoderOptionSet::HighQuality, "-hq"},
+      {"CRC=-crc\n[BladeEnc_Options]\nCRC=\n", "Check2", "cleared", &EncoderOptionSet::Crc, ""},
+      {"CRC=\n[BladeEnc_Options]\nCRC=-crc\n", "Check2", "checked", &EncoderOptionSet::Crc,
+       "-crc"},
+      {"Downmix=-dm\n[BladeEnc_Options]\nMono=\n", "Check3", "cleared",
+       &EncoderOptionSet::Downmix, ""},
+      {"Downmix=\n[BladeEnc_Options]\nMono=-mono\n", "Check3", "checked",
+       &EncoderOptionSet::Downmix, "-dm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    WriteSettings((std::string("[Options]\nL3encpath=%ENCODER%\n") + c.settings).c_str());
+    Start();
+    ASSERT_FALSE(form_->FirstRun());
+    if (auto* list = qobject_cast<QComboBox*>(Find(c.control))) {
+      EXPECT_EQ(list->currentText(), c.shown);
+    } else {
+      EXPECT_EQ(Checked(c.control) ? "checked" : "cleared", c.shown);
+    }
+    EXPECT_EQ(form_->State().optionPanel.Options().*c.field, c.fragment);
+    form_.reset();
+  }
+
+  // Colour mode over the boxes' own colours, whichever way it is stored.
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  for (const char* colourMode : {"True", "False"}) {
+    SCOPED_TRACE(colourMode);
+    WriteSettings((std::string("[Options]\nL3encpath=%ENCODER%\nOnly_Add_16Bit_Files=True\n"
+                               "[GUI]\nColor_Mode=") + colourMode + "\n").c_str());
+    Start();
+    const bool on = std::string(colourMode) == "True";
+    QWidget* check6 = Find("Check6");
+    EXPECT_TRUE(Checked("Check6"));
+    EXPECT_EQ(check6->palette().color(check6->backgroundRole()),
+              on ? QColor(128, 0, 128) : face);
+    EXPECT_EQ(Find<PictureBox>("Picture4")->gradient().has_value(), on);
+    form_.reset();
+  }
+}
+
+TEST_F(Form1Test, Timer1StopsWhileANewFolderNameIsTyped) {
+  Start();
+  EnableAllTabs();
+  Tabs()->setCurrentIndex(1);
+  auto* timer1 = Find<QTimer>("Timer1");
+  ASSERT_TRUE(timer1->isActive());
+  Find<QAbstractButton>("Command15")->click();
+  EXPECT_FALSE(timer1->isActive());
+  Find<QAbstractButton>("Command16")->click();
+  EXPECT_TRUE(timer1->isActive());
+  EXPECT_EQ(timer1->interval(), 100);
+}
+
 TEST_F(Form1Test, TabsFollowTheEncodingList) {
   Start();
   SourcePage* source = form_->sourcePage();
@@ -461,30 +539,99 @@ TEST_F(Form1Test, PagesBeginBelowTheTabRowAndControlsSitAtTheirPlaces) {
               Twips::toPx(0, 360, 5895, 4455))
         << tab;
   }
-  // Places relative to the tab control, from each kind of container.
-  struct Place {
+  // Every control of the Encode, MP3 and Rename tabs (the source tab and the output folder frame
+  // have their own tests): its kind, caption, place relative to the tab control, from each kind
+  // of container, and its state after the load. An empty size: sized to its text, only its
+  // corner is compared.
+  enum State { kEnabled, kDisabled, kLocked };
+  struct Control {
     const char* name;
+    const char* kind;
+    std::optional<QString> caption;  // none: the control shows no caption of its own
     QRect twips;
+    State state;
   };
-  const Place places[] = {
-      {"Frame2", {120, 2400, 5655, 1575}},   {"Text1", {1680, 4080, 1695, 285}},
-      {"Label7_0", {120, 4080, 0, 0}},       {"Command5", {1920, 4440, 2055, 255}},
-      {"Text2", {120 + 1920, 2280 + 360, 3135, 285}},
-      {"Combo8_5", {120 + 120, 1800 + 240 + 5 * 360, 1215, 315}},
-      {"Command13", {3510, 3870, 1575, 255}}, {"Picture1", {120, 360, 5655, 4335}},
-      {"Text7", {120 + 120, 360 + 840, 5415, 3375}},
+  const int f4x = 120, f4y = 2280, f10x = 120, f10y = 1800, f12x = 2940, f12y = 1800;
+  const Control controls[] = {
+      {"Frame1", "QGroupBox", "Output Folder: " + home_, {120, 480, 5655, 1935}, kEnabled},
+      {"Frame2", "QFrame", {}, {120, 2400, 5655, 1575}, kEnabled},
+      {"Label7_0", "QLabel", "Selected Encoder =", {120, 4080, 0, 0}, kEnabled},
+      {"Text1", "QLineEdit", "", {1680, 4080, 1695, 285}, kLocked},
+      {"Command4_0", "QPushButton", "&Change Encoder", {4320, 4080, 1455, 255}, kEnabled},
+      {"Check7", "QCheckBox", "&Run minimized", {120, 4440, 0, 0}, kEnabled},
+      {"Command5", "QPushButton", "&Start encoding", {1920, 4440, 2055, 255}, kEnabled},
+      {"Picture5", "corvelle::PictureBox", {}, {0, 360, 5895, 4455}, kEnabled},
+
+      {"List2", "QListWidget", {}, {120, 480, 5655, 1230}, kEnabled},
+      {"Command10", "QPushButton", "&Clear List", {240, 1800, 1215, 255}, kEnabled},
+      {"Command11", "QPushButton", "&Play MP3", {3240, 1800, 2415, 255}, kDisabled},
+      {"Frame4", "QGroupBox", "ID3 TAG Editor:", {f4x, f4y, 5655, 2415}, kEnabled},
+      {"Label1", "QLabel", "Title:", {f4x + 120, f4y + 360, 0, 0}, kEnabled},
+      {"Text2", "QLineEdit", "", {f4x + 1920, f4y + 360, 3135, 285}, kLocked},
+      {"Label2", "QLabel", "Artist:", {f4x + 360, f4y + 660, 0, 0}, kEnabled},
+      {"Text3", "QLineEdit", "", {f4x + 2160, f4y + 630, 3135, 285}, kLocked},
+      {"Label3", "QLabel", "Album Name:", {f4x + 600, f4y + 930, 0, 0}, kEnabled},
+      {"Text4", "QLineEdit", "", {f4x + 2400, f4y + 900, 3135, 285}, kLocked},
+      {"Label4", "QLabel", "Year:", {f4x + 600, f4y + 1260, 0, 0}, kEnabled},
+      {"Text5", "QLineEdit", "", {f4x + 1920, f4y + 1210, 615, 285}, kLocked},
+      {"Label5", "QLabel", "Genre:", {f4x + 3240, f4y + 1260, 0, 0}, kEnabled},
+      {"Combo2", "QComboBox", {}, {f4x + 3960, f4y + 1210, 1575, 315}, kEnabled},
+      {"Label6", "QLabel", "Comment:", {f4x + 360, f4y + 1590, 0, 0}, kEnabled},
+      {"Text6", "QLineEdit", "", {f4x + 2160, f4y + 1560, 3135, 285}, kLocked},
+      {"Check8", "QCheckBox", "&Lock ID3 Items of last clicked tagged mp3",
+       {f4x + 120, f4y + 1860, 1935, 495}, kEnabled},
+      {"Command6", "QPushButton", "&Remove TAG", {f4x + 2160, f4y + 2040, 1215, 255}, kEnabled},
+      {"Command7", "QPushButton", "&Add TAG", {f4x + 3720, f4y + 2040, 1815, 255}, kEnabled},
+      {"Picture6", "corvelle::PictureBox", {}, {0, 360, 5895, 4455}, kEnabled},
+
+      {"List3", "QListWidget", {}, {120, 480, 5655, 1230}, kEnabled},
+      {"Frame10", "QGroupBox", "Construction Set:", {f10x, f10y, 2655, 2415}, kEnabled},
+      {"Combo8_0", "QComboBox", {}, {f10x + 120, f10y + 240, 1215, 315}, kEnabled},
+      {"Check4_0", "QCheckBox", "activate", {f10x + 1560, f10y + 240, 975, 255}, kEnabled},
+      {"Combo8_5", "QComboBox", {}, {f10x + 120, f10y + 240 + 5 * 360, 1215, 315}, kEnabled},
+      {"Check4_5", "QCheckBox", "activate", {f10x + 1560, f10y + 240 + 5 * 360, 975, 255},
+       kEnabled},
+      {"Frame12", "QGroupBox", "Separator:", {f12x, f12y, 2715, 1395}, kEnabled},
+      {"Label11", "QLabel", "between Tags", {f12x + 90, f12y + 270, 0, 0}, kEnabled},
+      {"Combo9", "QComboBox", {}, {f12x + 1080, f12y + 360, 1575, 315}, kEnabled},
+      {"Label14", "QLabel", "in between every Tag", {f12x + 90, f12y + 840, 0, 0}, kEnabled},
+      {"Combo10", "QComboBox", {}, {f12x + 1080, f12y + 900, 1575, 315}, kEnabled},
+      {"Frame11", "QFrame", {}, {2970, 3270, 2685, 945}, kEnabled},
+      {"Command12", "QPushButton", "&Rename MP3", {3510, 3510, 1575, 255}, kDisabled},
+      {"Command13", "QPushButton", "Rename &all MP3s", {3510, 3870, 1575, 255}, kDisabled},
+      {"Text8", "QLineEdit", {}, {120, 4440, 5655, 285}, kLocked},
+      {"Picture7", "corvelle::PictureBox", {}, {0, 360, 5895, 4455}, kEnabled},
+
+      {"Picture1", "corvelle::PictureBox", {}, {120, 360, 5655, 4335}, kEnabled},
+      {"Text7", "QPlainTextEdit", {}, {120 + 120, 360 + 840, 5415, 3375}, kEnabled},
   };
-  for (const Place& p : places) {
-    QWidget* widget = Find(p.name);
+  for (const Control& c : controls) {
+    SCOPED_TRACE(c.name);
+    QWidget* widget = Find(c.name);
+    ASSERT_NE(widget, nullptr);
     for (int tab = 0; tab < tabs->count(); ++tab)
-      if (tabs->widget(tab)->isAncestorOf(widget)) tabs->setCurrentIndex(tab);
-    const QRect expected = Twips::toPx(p.twips.x(), p.twips.y(), p.twips.width(),
-                                       p.twips.height());
-    EXPECT_EQ(widget->mapTo(tabs, QPoint(0, 0)), expected.topLeft()) << p.name;
+      if (tabs->widget(tab) == widget || tabs->widget(tab)->isAncestorOf(widget))
+        tabs->setCurrentIndex(tab);
+    EXPECT_TRUE(widget->inherits(c.kind)) << widget->metaObject()->className();
+    EXPECT_TRUE(widget->isVisible());
+    const QRect expected = Twips::toPx(c.twips.x(), c.twips.y(), c.twips.width(),
+                                       c.twips.height());
+    EXPECT_EQ(widget->mapTo(tabs, QPoint(0, 0)), expected.topLeft());
     if (!expected.size().isEmpty()) {
-      EXPECT_EQ(widget->size(), expected.size()) << p.name;
+      EXPECT_EQ(widget->size(), expected.size());
+    }
+    if (c.caption) {
+      const auto* frame = qobject_cast<const QGroupBox*>(widget);
+      EXPECT_EQ(frame != nullptr ? frame->title() : testing::CaptionOf(widget), *c.caption);
+    }
+    EXPECT_EQ(widget->isEnabled(), c.state != kDisabled);
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+      EXPECT_EQ(box->isReadOnly(), c.state == kLocked);
     }
   }
+  EXPECT_TRUE(Find<QPushButton>("Command5")->font().bold());
+  EXPECT_TRUE(Find<QGroupBox>("Frame4")->font().bold());
+  EXPECT_FALSE(Find<QLabel>("Label1")->font().bold());
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "corvelle/OptionPanelFrame.h"
 #include "corvelle/TestApp.h"
@@ -61,6 +66,7 @@ class Form2Test : public ::testing::Test {
   void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
   void ClickFile(int row) {
     FileList* list = File1();
+    list->scrollToItem(list->item(row));  // the list shows one line
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
   }
@@ -101,6 +107,55 @@ TEST_F(Form2Test, OpensWithNothingChosen) {
   EXPECT_EQ(Find("Frame1")->geometry(), Twips::toPx(0, 3240, 5055, 1215));
   EXPECT_EQ(Find("Option5")->geometry(), Twips::toPx(3120, 840, 1845, 255));
   EXPECT_EQ(Ok()->geometry(), Twips::toPx(0, 4440, 5055, 255));
+
+  // The other places (the encoder buttons in Frame1) and captions.
+  const struct {
+    const char* name;
+    QRect twips;
+    const char* caption;
+  } places[] = {
+      {"Drive1", {0, 0, 5055, 315}, nullptr},
+      {"Dir1", {0, 360, 5055, 2280}, nullptr},
+      {"File1", {0, 2640, 5055, 255}, nullptr},
+      {"Label1", {120, 2880, 4815, 255}, nullptr},
+      {"Option1", {120, 240, 2175, 255}, "&Fraunhofer L3ENC"},
+      {"Option2", {120, 840, 2775, 255}, "Fraunhofer &Layer III 32-bit Codec"},
+      {"Option3", {3120, 240, 1335, 255}, "&Xing TOMPG"},
+      {"Option4", {3120, 540, 1815, 255}, "&Denial DWAV2MP3"},
+      {"Option5", {3120, 840, 1845, 255}, "BladeEnc"},
+  };
+  for (const auto& p : places) {
+    EXPECT_EQ(Find(p.name)->geometry(),
+              Twips::toPx(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
+        << p.name;
+    if (p.caption != nullptr) {
+      EXPECT_EQ(Find<QRadioButton>(p.name)->text(), p.caption);
+    }
+  }
+}
+
+TEST_F(Form2Test, AnExecutableAtTheRootGetsOneSeparator) {
+  const std::string name = "l3enc-corvelle-" + std::to_string(getpid());
+  if (access("/", W_OK) != 0) GTEST_SKIP() << "the root folder is not writable here";
+  const std::string atRoot = "/" + name;
+  { std::ofstream(atRoot) << "x"; }
+  struct Remove {
+    std::string path;
+    ~Remove() { std::remove(path.c_str()); }
+  } remove{atRoot};
+
+  // Stored at the root, the chooser opens there; confirming it again gives "/" and the name.
+  encoderPath_ = atRoot;
+  Open();
+  EXPECT_EQ(Find<FolderList>("Dir1")->path(), "/");
+  Click("Option1");
+  int row = -1;
+  for (int i = 0; i < File1()->count(); ++i)
+    if (File1()->fileName(i) == QString::fromStdString(name)) row = i;
+  ASSERT_GE(row, 0);
+  ClickFile(row);
+  Click("Command1");
+  EXPECT_EQ(encoderPath_, atRoot);
 }
 
 TEST_F(Form2Test, AMissingExecutableLeavesTheListsOnTheWorkingFolder) {

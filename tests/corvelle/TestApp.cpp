@@ -3,9 +3,40 @@
 
 #include <QApplication>
 
+#include <gtest/gtest.h>
+
 #include "corvelle/MainLook.h"
+#include "widgets/Dialogs.h"
 
 namespace corvelle::testing {
+namespace {
+
+// Stands where the real message boxes would: a test that raises a box without its own recorder
+// fails instead of waiting on a modal box nobody can press.
+class NoRealMessageBoxes : public Dialogs {
+ public:
+  int MessageBox(const QString& text, int style, const QString& title) override {
+    ADD_FAILURE() << "a real message box would show: \"" << title.toStdString() << "\" "
+                  << text.toStdString();
+    return MessageBoxButtons(style).front();
+  }
+};
+
+// In place before the first test's fixture is made, so that every recorder a fixture installs
+// hands back to it.
+class NoRealMessageBoxesEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { Dialogs::setCurrent(&boxes_); }
+  void TearDown() override { Dialogs::setCurrent(nullptr); }
+
+ private:
+  NoRealMessageBoxes boxes_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kNoRealMessageBoxes =
+    ::testing::AddGlobalTestEnvironment(new NoRealMessageBoxesEnvironment);
+
+}  // namespace
 
 QApplication& TestApp() {
   // argc and argv must outlive the application.
