@@ -7,6 +7,7 @@
 #include "common/FileSpec.h"
 #include "encoders/CommandLine.h"
 #include "encoders/EncoderName.h"
+#include "encoders/FragmentTables.h"
 #include "run/BatchScript.h"
 #include "run/RunPlanner.h"
 #include "run/TemporarySourceNames.h"
@@ -69,7 +70,7 @@ class Run {
     const EncoderKind kind = KindOf(request_.EncoderName);
     const bool bladeEnc = kind == EncoderKind::BladeEnc;
     const bool acmMenu = IsExactly(request_.EncoderName, EncoderKind::Dwav2mp3) &&
-                         request_.Options.AcmGui == "-_acmgui";
+                         request_.Options.AcmGui == kAcmGuiFragment;
     const std::size_t count = request_.EncodingList.size();
     // Without sources there is nothing to start, and an old script must not run again.
     if (count == 0) return std::nullopt;
