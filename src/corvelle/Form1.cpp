@@ -36,6 +36,7 @@
 #include "corvelle/OptionPanelFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "corvelle/OutputFolderFrame.h"
+#include "corvelle/PlacedControl.h"
 #include "corvelle/RenamePage.h"
 #include "corvelle/SourcePage.h"
 #include "settings/SettingsFile.h"
@@ -62,26 +63,6 @@ constexpr int kEffectSteps = 500;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-// A control on a page, placed by its tab control twips.
-template <typename Widget>
-Widget* OnPage(Widget* widget, const QString& name, int left, int top, int width, int height) {
-  PlaceOnPage(Named(widget, name), left, top, width, height);
-  return widget;
-}
-
-// A control inside a picture box or frame, placed by its twips in that container.
-template <typename Widget>
-Widget* Inside(Widget* widget, const QString& name, int left, int top, int width, int height) {
-  setGeometryTwips(Named(widget, name), left, top, width, height);
-  return widget;
 }
 
 // A label that sizes itself to its text from its top left corner.

@@ -11,31 +11,23 @@
 #include "common/FileSpec.h"
 #include "corvelle/OptionPanelColors.h"
 #include "corvelle/OutputFolderText.h"
+#include "corvelle/PlacedControl.h"
 #include "platform/DiskSpace.h"
 #include "platform/FolderCreation.h"
 #include "widgets/Dialogs.h"
 #include "widgets/DriveList.h"
 #include "widgets/FolderList.h"
 #include "widgets/Fonts.h"
-#include "widgets/Twips.h"
 
 namespace corvelle {
 namespace {
 
-constexpr int kTabRowTwips = 360;
 constexpr int kFrameLeft = 120;
 constexpr int kFrameTop = 480;
 constexpr double kRowPointSize = 9.75;
 
 const QString kNewFolderCaption = QStringLiteral("&New Folder");
 const QString kOkCaption = QStringLiteral("&OK");
-
-template <typename Widget>
-Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  setGeometryTwips(widget, left, top, width, height);
-  return widget;
-}
 
 float FreeMegabytes(const QString& drive) {
   return FreeSpaceMegabytes(DiskSpace(drive.toStdString()));
@@ -46,30 +38,30 @@ float FreeMegabytes(const QString& drive) {
 OutputFolderFrame::OutputFolderFrame(CorvelleState& state, QWidget* page)
     : CaptionedFrame(QStringLiteral("Output Folder:"), page), state_(state) {
   setObjectName(QStringLiteral("Frame1"));
-  setGeometryTwips(this, kFrameLeft, kFrameTop - kTabRowTwips, 5655, 1935);
+  PlaceOnPage(this, kFrameLeft, kFrameTop, 5655, 1935);
   // A frame is opaque: the page's gradient does not show through it.
   setAutoFillBackground(true);
 
   // Drive2 and Dir2 are placed on the tab at 240,720 and 240,1080.
-  drive2_ = Placed(new DriveList(this), "Drive2", 240 - kFrameLeft, 720 - kFrameTop, 5415, 315);
+  drive2_ = Inside(new DriveList(this), "Drive2", 240 - kFrameLeft, 720 - kFrameTop, 5415, 315);
   PaintOnNavy(drive2_, kYellow);
-  dir2_ = Placed(new FolderList(this), "Dir2", 240 - kFrameLeft, 1080 - kFrameTop, 5415, 930);
+  dir2_ = Inside(new FolderList(this), "Dir2", 240 - kFrameLeft, 1080 - kFrameTop, 5415, 930);
 
-  auto* label9 = Placed(new QLabel(QStringLiteral("Free Space on Drive:"), this), "Label9", 120,
+  auto* label9 = Inside(new QLabel(QStringLiteral("Free Space on Drive:"), this), "Label9", 120,
                         1560, 0, 0);
   label9->setFont(ApplicationFont(kRowPointSize));
   label9->adjustSize();
-  label8_ = Placed(new QLabel(this), "Label8", 2160, 1560, 0, 0);
+  label8_ = Inside(new QLabel(this), "Label8", 2160, 1560, 0, 0);
   label8_->setFont(ApplicationFont(kRowPointSize));
   label8_->adjustSize();
 
   // Above the labels: while a name is typed the box covers the free-space row.
-  text9_ = Placed(new QLineEdit(QStringLiteral("New Folder"), this), "Text9", 120, 1560, 3495, 285);
+  text9_ = Inside(new QLineEdit(QStringLiteral("New Folder"), this), "Text9", 120, 1560, 3495, 285);
   text9_->hide();
   command16_ =
-      Placed(new QPushButton(QStringLiteral("C&ancel"), this), "Command16", 3720, 1560, 735, 255);
+      Inside(new QPushButton(QStringLiteral("C&ancel"), this), "Command16", 3720, 1560, 735, 255);
   command16_->hide();
-  command15_ = Placed(new QPushButton(kNewFolderCaption, this), "Command15", 4560, 1560, 975, 255);
+  command15_ = Inside(new QPushButton(kNewFolderCaption, this), "Command15", 4560, 1560, 975, 255);
 
   connect(drive2_, &DriveList::Change, this, &OutputFolderFrame::Drive2_Change);
   connect(dir2_, &FolderList::Change, this, &OutputFolderFrame::Dir2_Change);

@@ -14,40 +14,18 @@
 
 #include "common/FileSpec.h"
 #include "common/ShortPath.h"
+#include "corvelle/MainColors.h"
 #include "corvelle/OptionPanelColors.h"
 #include "corvelle/OptionPanelWrappedButton.h"
+#include "corvelle/PlacedControl.h"
 #include "widgets/Dialogs.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
 #include "widgets/Fonts.h"
-#include "widgets/Twips.h"
 
 namespace corvelle {
 namespace {
-
-// The page begins below the row of tabs.
-constexpr int kTabRowTwips = 360;
-
-const QColor kPurple{128, 0, 128};
-const QColor kDarkBlue{0, 0, 192};
-const QColor kDarkRed{192, 0, 0};
-
-// A control of the page, placed by its tab control twips.
-template <typename Widget>
-Widget* OnPage(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  setGeometryTwips(widget, left, top - kTabRowTwips, width, height);
-  return widget;
-}
-
-// A control of the background picture box, placed by its twips in the box.
-template <typename Widget>
-Widget* InPicture(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  setGeometryTwips(widget, left, top, width, height);
-  return widget;
-}
 
 void Colour(QWidget* widget, const QColor& back, const QColor& text) {
   QPalette palette = widget->palette();
@@ -64,8 +42,8 @@ void SizeToText(QLabel* label) {
   if (label->text().isEmpty()) label->resize(0, label->height());
 }
 
-QLabel* SizedLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = InPicture(new QLabel(text, parent), name, left, top, 0, 0);
+QLabel* SizedLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+  auto* label = Inside(new QLabel(text, parent), name, left, top, 0, 0);
   SizeToText(label);
   return label;
 }
@@ -109,7 +87,7 @@ SourcePage::~SourcePage() { state_.OnlyAdd16Bit.onClick = previousSwitchClick_; 
 
 void SourcePage::Build(QWidget* page, QWidget* picture4) {
   // The picture box's controls first: the page's own controls lie above them.
-  auto* command4 = InPicture(new QPushButton(QStringLiteral("&Change Encoder"), picture4),
+  auto* command4 = Inside(new QPushButton(QStringLiteral("&Change Encoder"), picture4),
                              "Command4_1", 4290, 3060, 1455, 255);
   connect(command4, &QPushButton::clicked, this, &SourcePage::changeEncoderRequested);
 
