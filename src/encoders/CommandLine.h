@@ -14,7 +14,6 @@ namespace corvelle {
 class BladeSourceList {
  public:
   void Add(const std::string& sourcePath) { paths_.push_back(sourcePath); }
-  const std::vector<std::string>& Paths() const { return paths_; }
   // Each source as one blank and its path, so the text begins with a blank.
   std::string Text(PathStyle style = kNativePathStyle) const;
 

@@ -34,7 +34,6 @@ std::optional<WaveFile> OpenWave(const std::string& path, WaveOpenError* error) 
     if (!data) return Fail(WaveOpenError::NoDataChunk, error);
     file.dataOffset_ = data->dataOffset;
     file.dataSize_ = data->availableSize;
-    file.declaredDataSize_ = data->declaredSize;
     return file;
 }
 

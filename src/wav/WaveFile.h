@@ -27,7 +27,6 @@ public:
     std::uint64_t DataOffset() const { return dataOffset_; }
     // Usable data bytes: the declared size, cut at the end of a truncated file.
     std::uint64_t DataSize() const { return dataSize_; }
-    std::uint64_t DeclaredDataSize() const { return declaredDataSize_; }
     // Whole frames in the data (a trailing partial frame is not counted).
     std::uint64_t FrameCount() const { return dataSize_ / format_.blockAlign; }
 
@@ -39,9 +38,6 @@ public:
     std::int64_t ReadFrames(void* buffer, std::size_t frames);
     // Moves to a byte position in the data (clamped to its end).
     void SeekData(std::uint64_t position) { position_ = position < dataSize_ ? position : dataSize_; }
-    std::uint64_t Position() const { return position_; }
-
-    const RiffReader& Reader() const { return reader_; }
 
 private:
     friend std::optional<WaveFile> OpenWave(const std::string& path, WaveOpenError* error);
@@ -50,7 +46,6 @@ private:
     WaveFormat format_;
     std::uint64_t dataOffset_ = 0;
     std::uint64_t dataSize_ = 0;
-    std::uint64_t declaredDataSize_ = 0;
     std::uint64_t position_ = 0;
 };
 

@@ -42,17 +42,6 @@ std::optional<PcmSampleKind> KindOf(const WaveFormat& format) {
     }
 }
 
-std::size_t WidthOf(PcmSampleKind kind) {
-    switch (kind) {
-        case PcmSampleKind::Unsigned8: return 1;
-        case PcmSampleKind::Signed16: return 2;
-        case PcmSampleKind::Signed24: return 3;
-        case PcmSampleKind::Signed32:
-        case PcmSampleKind::Float32: return 4;
-    }
-    return 1;
-}
-
 void Decode(PcmSampleKind kind, const unsigned char* in, std::size_t count, float* out) {
     switch (kind) {
         case PcmSampleKind::Unsigned8:
@@ -124,8 +113,7 @@ PcmBlockReader::PcmBlockReader(WaveFile wave, PcmSampleKind kind)
     : wave_(std::move(wave)),
       kind_(kind),
       channels_(wave_.Format().channels),
-      sampleRate_(static_cast<int>(wave_.Format().sampleRate)),
-      bytesPerSample_(WidthOf(kind)) {}
+      sampleRate_(static_cast<int>(wave_.Format().sampleRate)) {}
 
 std::int64_t PcmBlockReader::Read(std::size_t maxFrames, std::vector<float>& out) {
     const std::size_t frameBytes = wave_.Format().blockAlign;

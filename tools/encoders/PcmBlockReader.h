@@ -34,7 +34,6 @@ private:
     PcmSampleKind kind_;
     int channels_;
     int sampleRate_;
-    std::size_t bytesPerSample_;
     std::vector<unsigned char> raw_;
 };
 
