@@ -14,6 +14,7 @@
 
 #include "corvelle/FindControl.h"
 #include "corvelle/Form1.h"
+#include "corvelle/MainTabControl.h"
 #include "corvelle/Mp3Lists.h"
 #include "run/BatchScript.h"
 #include "run/EncodingRun.h"
@@ -25,10 +26,6 @@ namespace corvelle {
 namespace {
 
 constexpr int kTimer1RunMs = 1000;
-constexpr int kSourceTab = 0;
-constexpr int kEncodeTab = 1;
-constexpr int kMp3Tab = 2;
-constexpr int kRenameTab = 3;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 

@@ -396,13 +396,13 @@ void Form1::Form_Load() {
   CorvelleState& state = *state_;
 
   // 1-4: tabs, the subbands list, the tag editor, the first tab.
-  for (int tab = 1; tab <= 3; ++tab) sstab1_->setTabEnabled(tab, false);
+  for (int tab : {kEncodeTab, kMp3Tab, kRenameTab}) sstab1_->setTabEnabled(tab, false);
   state.optionPanel.SetCombo5Enabled(false);
   for (QLineEdit* box : tagBoxes_) {
     box->setReadOnly(true);
     box->clear();
   }
-  sstab1_->setCurrentIndex(0);
+  sstab1_->setCurrentIndex(kSourceTab);
   // 5.
   CentreOnScreen();
   // 6: every field list and both separator lists on their first entry.
@@ -518,9 +518,9 @@ void Form1::Form_Unload() {
 
 void Form1::EncodingListChanged(int count) {
   if (count > 0) {
-    sstab1_->setTabEnabled(1, true);
+    sstab1_->setTabEnabled(kEncodeTab, true);
   } else {
-    for (int tab = 1; tab <= 3; ++tab) sstab1_->setTabEnabled(tab, false);
+    for (int tab : {kEncodeTab, kMp3Tab, kRenameTab}) sstab1_->setTabEnabled(tab, false);
   }
 }
 

@@ -19,6 +19,12 @@ class MainTabControl : public QTabWidget {
   explicit MainTabControl(QWidget* parent = nullptr);
 };
 
+// The positions of the main window's tabs.
+inline constexpr int kSourceTab = 0;
+inline constexpr int kEncodeTab = 1;
+inline constexpr int kMp3Tab = 2;
+inline constexpr int kRenameTab = 3;
+
 // Places a control of a page by its place relative to the tab control, in twips.
 void PlaceOnPage(QWidget* widget, int left, int top, int width, int height);
 

@@ -13,6 +13,7 @@
 #include "common/FileSpec.h"
 #include "corvelle/FindControl.h"
 #include "corvelle/ListClick.h"
+#include "corvelle/MainTabControl.h"
 #include "corvelle/Mp3Lists.h"
 #include "tags/GenreTable.h"
 #include "tags/Id3v1File.h"
@@ -36,10 +37,6 @@ const QString kNoPlayerText = QStringLiteral(
     "\n"
     "If no MP3 Player is installed, a free one can be installed from your system's software "
     "collection.");
-
-constexpr int kTabEncode = 1;
-constexpr int kTabMp3 = 2;
-constexpr int kTabRename = 3;
 
 QTabWidget* TabControlHolding(QWidget* widget) {
   for (QWidget* parent = widget->parentWidget(); parent != nullptr;
@@ -187,9 +184,9 @@ void Mp3Page::Command6_Click() {
 
 void Mp3Page::Command10_Click() {
   if (QTabWidget* sstab1 = TabControlHolding(list2_)) {
-    sstab1->setCurrentIndex(kTabEncode);
-    sstab1->setTabEnabled(kTabMp3, false);
-    sstab1->setTabEnabled(kTabRename, false);
+    sstab1->setCurrentIndex(kEncodeTab);
+    sstab1->setTabEnabled(kMp3Tab, false);
+    sstab1->setTabEnabled(kRenameTab, false);
   }
   SetBoxesReadOnly(true);
   for (QLineEdit* box : boxes_) box->clear();
