@@ -11,7 +11,6 @@
 namespace corvelle {
 namespace {
 
-constexpr std::array<int, 14> kBitrates{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
 constexpr std::array<ChannelMode, 4> kModes{ChannelMode::Stereo, ChannelMode::JointStereo, ChannelMode::DualChannel,
                                             ChannelMode::Mono};
 
@@ -46,12 +45,12 @@ AcmChoice AskAcmMenu(std::istream& in, std::ostream& out, const std::string& sou
                      bool askMode) {
     AcmChoice choice = defaults;
     out << "Format for '" << source << "'\nBitrate (kbit/s):\n";
-    for (std::size_t i = 0; i < kBitrates.size(); ++i) {
-        const std::string entry = std::to_string(i + 1) + ") " + std::to_string(kBitrates[i]);
+    for (std::size_t i = 0; i < kLayer3Kbps.size(); ++i) {
+        const std::string entry = std::to_string(i + 1) + ") " + std::to_string(kLayer3Kbps[i]);
         out << (i % 7 == 0 ? "  " : "") << entry << std::string(10 - std::min<std::size_t>(entry.size(), 9), ' ')
             << (i % 7 == 6 ? "\n" : "");
     }
-    choice.bitrateKbps = kBitrates[Choose(in, out, kBitrates.size(), IndexOf(kBitrates, defaults.bitrateKbps, 8))];
+    choice.bitrateKbps = kLayer3Kbps[Choose(in, out, kLayer3Kbps.size(), IndexOf(kLayer3Kbps, defaults.bitrateKbps, 8))];
     if (askMode) {
         out << "Channel mode:\n";
         for (std::size_t i = 0; i < kModes.size(); ++i) out << "  " << i + 1 << ") " << ChannelModeName(kModes[i]);

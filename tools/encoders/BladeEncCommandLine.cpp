@@ -2,7 +2,6 @@
 #include "BladeEncCommandLine.h"
 
 #include <algorithm>
-#include <array>
 
 #include "ArgumentWords.h"
 #include "common/FileSpec.h"
@@ -38,8 +37,6 @@ const char kBladeEncHelp[] =
 
 namespace {
 
-constexpr std::array<int, 14> kBladeBitrates{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-
 std::optional<int> BitrateOption(const std::string& word) {
     const auto kbps = ParseWholeNumber(std::string_view(word).substr(1));
     if (!kbps) return std::nullopt;
@@ -71,7 +68,7 @@ ToolCommand ParseBladeEncCommand(const std::vector<std::string>& args) {
     while (const auto option = words.NextOption(sources)) {
         const std::string& word = *option;
         if (const auto kbps = BitrateOption(word)) {
-            if (std::find(kBladeBitrates.begin(), kBladeBitrates.end(), *kbps) == kBladeBitrates.end())
+            if (std::find(kLayer3Kbps.begin(), kLayer3Kbps.end(), *kbps) == kLayer3Kbps.end())
                 return FailedCommand("bitrate '" + word + "' is not one of -32 -40 -48 -56 -64 -80 -96 -112 -128 "
                                      "-160 -192 -224 -256 -320");
             settings.bitrateKbps = *kbps;

@@ -1,6 +1,7 @@
 // What one encoder call asks of the output stream: layer, bitrate, channel mode, header bits.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace corvelle {
@@ -23,6 +24,9 @@ struct EncodeSettings {
     int lameQuality = 3;              // LAME's own default; 2 is its "-h"
     int layer2PsyModel = 3;           // libtwolame's default model
 };
+
+// The bitrates of MPEG-1 Layer III, which BladeEnc's options and dwav2mp3's menu offer.
+inline constexpr std::array<int, 14> kLayer3Kbps{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
 
 inline constexpr int kLameDefaultQuality = 3;
 inline constexpr int kLameHighQuality = 2;
