@@ -134,11 +134,7 @@ void Form2::EncoderButton_Click(EncoderKind kind) {
   model_.ChooseEncoder(std::string(EncoderNameOf(kind)));
 }
 
-void Form2::Drive1_Change() {
-  if (dir1_->setDrive(drive1_->drive())) return;
-  drive1_->refuseDrive(dir1_->path());
-  dir1_->setDrive(drive1_->drive());
-}
+void Form2::Drive1_Change() { drive1_->pointFolderList(dir1_); }
 
 void Form2::Dir1_Change() {
   file1_->setPath(dir1_->path());

@@ -99,11 +99,7 @@ void OutputFolderFrame::ShowFreeSpace() {
 
 void OutputFolderFrame::Drive2_Change() {
   label8_->clear();
-  if (!dir2_->setDrive(drive2_->drive())) {
-    drive2_->refuseDrive(dir2_->path());
-    dir2_->setDrive(drive2_->drive());
-    return;
-  }
+  if (!drive2_->pointFolderList(dir2_)) return;
   // The plain form; the next tick gives the warning and the boldness where due.
   label8_->setText(FreeSpaceNormalText(FreeMegabytes(drive2_->drive())));
   label8_->adjustSize();

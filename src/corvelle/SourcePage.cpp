@@ -163,11 +163,7 @@ void SourcePage::SetPreviewAvailable(bool available) {
   command8_->setEnabled(playWavWanted_ && previewAvailable_);
 }
 
-void SourcePage::Drive1_Change() {
-  if (dir1_->setDrive(drive1_->drive())) return;
-  drive1_->refuseDrive(dir1_->path());
-  dir1_->setDrive(drive1_->drive());
-}
+void SourcePage::Drive1_Change() { drive1_->pointFolderList(dir1_); }
 
 void SourcePage::Dir1_Change() {
   file1_->setPath(dir1_->path());

@@ -31,6 +31,13 @@ void DriveList::refuseDrive(const QString& backTo) {
   selectQuietly(Drives::instance().driveOf(backTo));
 }
 
+bool DriveList::pointFolderList(FolderList* folders) {
+  if (folders->setDrive(drive())) return true;
+  refuseDrive(folders->path());
+  folders->setDrive(drive());
+  return false;
+}
+
 void DriveList::follow(FolderList* folders) {
   connect(folders, &FolderList::Change, this, [this, folders] { setDrive(folders->path()); });
 }

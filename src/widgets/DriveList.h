@@ -30,6 +30,11 @@ class DriveList : public QComboBox {
   // previousDrive() when its folder list has already moved.
   void refuseDrive(const QString& backTo);
 
+  // The drive change of a window: points the folder list at the selected drive, and when the
+  // list cannot show it, refuses the drive (back to the list's folder) and points the list at
+  // the drive left selected. True when the list moved to the chosen drive.
+  bool pointFolderList(FolderList* folders);
+
   // The drive that was selected before the last Change.
   QString previousDrive() const { return beforeChange_; }
 
