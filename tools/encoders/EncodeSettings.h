@@ -11,6 +11,10 @@ enum class ChannelMode { Auto, Stereo, JointStereo, DualChannel, Mono };
 // Which MPEG version the stream uses: Auto lets the layer's encoder choose from the bitrate.
 enum class MpegVersionChoice { Auto, Mpeg1, Mpeg2 };
 
+inline constexpr int kLameDefaultQuality = 3;
+inline constexpr int kLameHighQuality = 2;
+inline constexpr int kLameFastQuality = 7;
+
 struct EncodeSettings {
     int layer = 3;                    // 3 (libmp3lame) or 2 (libtwolame)
     int bitrateKbps = 128;
@@ -21,16 +25,12 @@ struct EncodeSettings {
     bool copyright = false;
     bool original = true;
     bool privateBit = false;
-    int lameQuality = 3;              // LAME's own default; 2 is its "-h"
+    int lameQuality = kLameDefaultQuality;  // LAME's own default
     int layer2PsyModel = 3;           // libtwolame's default model
 };
 
 // The bitrates of MPEG-1 Layer III, which BladeEnc's options and dwav2mp3's menu offer.
 inline constexpr std::array<int, 14> kLayer3Kbps{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-
-inline constexpr int kLameDefaultQuality = 3;
-inline constexpr int kLameHighQuality = 2;
-inline constexpr int kLameFastQuality = 7;
 
 // "stereo", "joint stereo", "dual channel", "mono", or "auto".
 std::string ChannelModeName(ChannelMode mode);
