@@ -128,9 +128,8 @@ void OutputFolderFrame::Command15_Click() {
   text9_->setText(name);
   BackToIdle();
   if (!name.isEmpty()) {
-    QString path = QString::fromStdString(state_.OutputFolder);
-    if (!path.endsWith(u'/')) path += u'/';
-    path += name;
+    const QString path =
+        QString::fromStdString(JoinFolderFile(state_.OutputFolder, name.toStdString()));
     if (CreateNewDirectory(path.toStdString()) == FolderCreation::Failed) {
       // OutputFolder stays where it was; the user learns why nothing moved.
       Dialogs::current().MessageBox(
