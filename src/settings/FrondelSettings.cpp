@@ -2,11 +2,6 @@
 #include "settings/FrondelSettings.h"
 
 namespace corvelle {
-namespace {
-
-constexpr std::string_view kRenameSection = "MP3_Rename";
-
-}  // namespace
 
 void RestoreFrondelSettings(const SettingsFile& file, FrondelState& state, PathStyle style,
                             const FolderExists& folderExists) {

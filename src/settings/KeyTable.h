@@ -15,6 +15,9 @@ struct SettingKey {
   int row;  // row of the key table; the six ID3Tag and the six ActiveTag keys share one row each
 };
 
+// The section of the renamer's keys, which both programs read and write.
+inline constexpr std::string_view kRenameSection = "MP3_Rename";
+
 // All 43 keys in read order; ID3Tag0..ID3Tag5 come before ActiveTag0..ActiveTag5.
 std::span<const SettingKey> CorvelleKeyTable();
 

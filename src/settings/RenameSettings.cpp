@@ -6,7 +6,6 @@
 namespace corvelle {
 namespace {
 
-constexpr std::string_view kRenameSection = "MP3_Rename";
 constexpr int kSlotFieldRow = 24;
 constexpr int kSlotActiveRow = 25;
 constexpr int kBetweenTagsRow = 30;
