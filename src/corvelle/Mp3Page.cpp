@@ -96,6 +96,14 @@ void Mp3Page::ShowFileNameAsTitle(const QString& path) {
   for (Box box : {kYear, kArtist, kAlbum, kComment}) boxes_[box]->clear();
 }
 
+void Mp3Page::ShowTagText(const Id3v1Tag& tag) {
+  boxes_[kTitle]->setText(Text(tag.title));
+  boxes_[kArtist]->setText(Text(tag.artist));
+  boxes_[kAlbum]->setText(Text(tag.album));
+  boxes_[kYear]->setText(Text(tag.year));
+  boxes_[kComment]->setText(Text(tag.comment));
+}
+
 void Mp3Page::ShowAccessDenied() {
   command6_->setEnabled(false);
   command7_->setEnabled(false);
@@ -124,14 +132,9 @@ void Mp3Page::List2_Click() {
       command11_->setEnabled(true);
       SetBoxesReadOnly(true);
       command7_->setEnabled(false);
-      const Id3v1Tag& tag = read.tag;
-      boxes_[kTitle]->setText(Text(tag.title));
-      boxes_[kArtist]->setText(Text(tag.artist));
-      boxes_[kAlbum]->setText(Text(tag.album));
-      boxes_[kYear]->setText(Text(tag.year));
-      boxes_[kComment]->setText(Text(tag.comment));
+      ShowTagText(read.tag);
       // A code outside the table leaves the list where it was.
-      const int position = combo2_->findData(static_cast<int>(tag.genre));
+      const int position = combo2_->findData(static_cast<int>(read.tag.genre));
       if (position >= 0) combo2_->setCurrentIndex(position);
       break;
     }
@@ -158,12 +161,7 @@ void Mp3Page::Command7_Click() {
     ShowAccessDenied();
   } else {
     // The boxes show exactly what went into the file.
-    const Id3v1Tag& shown = written.tag;
-    boxes_[kTitle]->setText(Text(shown.title));
-    boxes_[kArtist]->setText(Text(shown.artist));
-    boxes_[kAlbum]->setText(Text(shown.album));
-    boxes_[kYear]->setText(Text(shown.year));
-    boxes_[kComment]->setText(Text(shown.comment));
+    ShowTagText(written.tag);
   }
   command7_->setEnabled(false);
   command6_->setEnabled(true);

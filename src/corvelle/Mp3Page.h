@@ -19,6 +19,7 @@ namespace corvelle {
 
 class Mp3Lists;
 struct CorvelleState;
+struct Id3v1Tag;
 
 // Finds the tab's controls under root (the main window, or any widget that holds them) by
 // their names and answers their events. The tab control is the one that holds List2 when
@@ -50,6 +51,8 @@ class Mp3Page : public QObject {
   QString SelectedPath() const;
   void SetBoxesReadOnly(bool readOnly);
   void ShowFileNameAsTitle(const QString& path);
+  // Title, artist, album, year and comment of a tag in their boxes.
+  void ShowTagText(const Id3v1Tag& tag);
   void ResetGenre();
 
   CorvelleState& state_;
