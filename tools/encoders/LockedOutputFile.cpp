@@ -29,6 +29,12 @@ std::string HiddenNameBeside(const std::string& path) {
     return (target.parent_path() / name).string();
 }
 
+// True while the path still names the file described by `own`: nobody has put another file there.
+bool PathNames(const std::string& path, const struct stat& own) {
+    struct stat now {};
+    return stat(path.c_str(), &now) == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+}
+
 }  // namespace
 
 std::optional<LockedOutputFile> LockedOutputFile::Create(const std::string& path, std::string* error) {
@@ -54,25 +60,15 @@ std::optional<LockedOutputFile> LockedOutputFile::Create(const std::string& path
 }
 
 LockedOutputFile::LockedOutputFile(LockedOutputFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(other.fd_) {
+    : path_(std::move(other.path_)), fd_(other.fd_), end_(other.end_) {
     other.fd_ = -1;
 }
 
 LockedOutputFile::~LockedOutputFile() { Discard(); }
 
 bool LockedOutputFile::Write(const void* bytes, std::size_t size, std::string* error) {
-    const char* at = static_cast<const char*>(bytes);
-    while (size > 0) {
-        const ssize_t done = write(fd_, at, size);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) {
-            if (done == 0) errno = ENOSPC;
-            *error = Reason("cannot write", path_);
-            return false;
-        }
-        at += done;
-        size -= static_cast<std::size_t>(done);
-    }
+    if (!WriteAt(end_, bytes, size, error)) return false;
+    end_ += size;
     return true;
 }
 
@@ -101,19 +97,15 @@ bool LockedOutputFile::Complete(std::string* error) {
     fd_ = -1;
     if (close(fd) == 0) return true;
     *error = Reason("cannot write", path_);
-    struct stat now {};
-    if (known && stat(path_.c_str(), &now) == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino)
-        unlink(path_.c_str());
+    if (known && PathNames(path_, own)) unlink(path_.c_str());
     return false;
 }
 
 void LockedOutputFile::Discard() {
     if (fd_ < 0) return;
     // Removed while still locked, and only if nobody has put another file at the path meanwhile.
-    struct stat own {}, now {};
-    if (fstat(fd_, &own) == 0 && stat(path_.c_str(), &now) == 0 && now.st_dev == own.st_dev &&
-        now.st_ino == own.st_ino)
-        unlink(path_.c_str());
+    struct stat own {};
+    if (fstat(fd_, &own) == 0 && PathNames(path_, own)) unlink(path_.c_str());
     close(fd_);
     fd_ = -1;
 }

@@ -22,6 +22,7 @@ public:
     LockedOutputFile& operator=(const LockedOutputFile&) = delete;
     ~LockedOutputFile();
 
+    // Write appends; WriteAt writes over bytes already written (or extends the file).
     bool Write(const void* bytes, std::size_t size, std::string* error);
     bool WriteAt(std::uint64_t offset, const void* bytes, std::size_t size, std::string* error);
     // Closes the file, which releases the lock. False (and the file removed) when the close fails.
@@ -34,6 +35,7 @@ private:
 
     std::string path_;
     int fd_ = -1;
+    std::uint64_t end_ = 0;  // where Write appends: the bytes it has written so far
 };
 
 }  // namespace corvelle
