@@ -212,15 +212,9 @@ void SourcePage::Command1_Click() {
 }
 
 void SourcePage::Command2_Click() {
-  std::vector<int> selected;
-  for (int i = 0; i < list1_->count(); ++i)
-    if (list1_->item(i)->isSelected()) selected.push_back(i);
-  for (std::size_t k = 0; k < selected.size(); ++k) {
-    delete list1_->takeItem(selected[k]);
-    // The entries behind the one removed moved up by one.
-    for (std::size_t later = k + 1; later < selected.size(); ++later)
-      if (selected[later] > selected[k]) --selected[later];
-  }
+  // From the end, so that no removal moves an entry still to be looked at.
+  for (int i = list1_->count() - 1; i >= 0; --i)
+    if (list1_->item(i)->isSelected()) delete list1_->takeItem(i);
   if (list1_->count() == 0) ListEmptied();
 }
 
