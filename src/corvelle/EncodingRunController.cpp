@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 #include "corvelle/FindControl.h"
 #include "corvelle/Form1.h"
 #include "corvelle/MainTabControl.h"
@@ -94,7 +96,6 @@ void EncodingRunController::Command5_Click() {
   RunServices services;
   services.collect.processEvents = [] { QCoreApplication::processEvents(); };
   services.collect.pause = PauseWithEvents;
-  services.collect.lockedLimit = lockedLimit_;
   services.collect.onDelivered = [&lists](const std::string& path) { lists.Append(Text(path)); };
   services.onCollecting = [this] { ShowCollecting(); };
 

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,8 +37,6 @@ class EncodingRunController : public QObject {
   void Command5_Click();
   bool Running() const { return running_; }
 
-  // How long an output that stays locked after the encoders have ended is waited for.
-  void SetLockedLimit(std::chrono::milliseconds limit) { lockedLimit_ = limit; }
   // Where the run writes its script; by default the program's BatchScriptPath with the
   // process id in its name. The run removes it once it has run.
   void SetScriptPath(const std::string& path) { scriptPath_ = path; }
@@ -59,7 +56,6 @@ class EncodingRunController : public QObject {
   QWidget& form1_;
   CorvelleState& state_;
   EncodingListSource encodingList_;
-  std::chrono::milliseconds lockedLimit_{60000};
   std::string scriptPath_;
   bool running_ = false;
 

@@ -23,9 +23,6 @@ class Mp3Lists {
   void Replace(int index, const QString& path);
   void Clear();
 
-  QListWidget* list2() const { return list2_; }
-  QListWidget* list3() const { return list3_; }
-
  private:
   QListWidget* list2_;
   QListWidget* list3_;
