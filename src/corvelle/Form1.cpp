@@ -16,11 +16,9 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <system_error>
 
 #include "corvelle/EncodingRunController.h"
 #include "corvelle/Form2.h"
@@ -44,6 +42,7 @@
 #include "tags/GenreTable.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowCentre.h"
 
 namespace corvelle {
 namespace {
@@ -124,11 +123,6 @@ void Colour(QWidget* widget, const QColor& back, const QColor& text) {
 
 void Back(QWidget* widget, const QColor& back) {
   Colour(widget, back, widget->palette().color(QPalette::Active, QPalette::WindowText));
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
 }  // namespace
@@ -404,7 +398,7 @@ void Form1::Form_Load() {
   }
   sstab1_->setCurrentIndex(kSourceTab);
   // 5.
-  CentreOnScreen();
+  CentreOnScreen(this);
   // 6: every field list and both separator lists on their first entry.
   for (int k = 0; k < kRenameSlotCount; ++k) state.renamePattern.SetField(k, 0);
   state.renamePattern.SetBetweenTagsPosition(0);
@@ -420,7 +414,7 @@ void Form1::Form_Load() {
   RestoreCorvelleSettings(SettingsFile::Load(settingsPath_), state);
 
   // 7: the first-run start when no encoder executable is where the settings say.
-  firstRun_ = !FileExists(state.EncoderPath);
+  firstRun_ = !EncoderFileExists(state.EncoderPath);
   if (firstRun_) ShowChooser();
   // 8, 9: the folder lists, whose change handlers take the folders from the lists.
   sourcePage_->ShowSourceFolder();
@@ -446,13 +440,6 @@ void Form1::Form_Load() {
     showMinimized();
   else
     show();
-}
-
-void Form1::CentreOnScreen() {
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void Form1::ShowPatternAndGenre() {

@@ -93,7 +93,6 @@ class Form1 : public QWidget {
   void BindSwitches();
 
   void Form_Unload();
-  void CentreOnScreen();
   void ShowPatternAndGenre();
 
   void EncodingListChanged(int count);

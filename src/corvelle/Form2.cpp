@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <filesystem>
 
@@ -20,6 +19,7 @@
 #include "widgets/FolderList.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowCentre.h"
 
 namespace corvelle {
 namespace {
@@ -28,12 +28,13 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool IsExistingFile(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 }  // namespace
+
+bool EncoderFileExists(const std::string& encoderPath) {
+  std::error_code error;
+  return !encoderPath.empty() && std::filesystem::is_regular_file(encoderPath, error);
+}
 
 Form2::Form2(OptionPanelModel& model, std::string& encoderPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -113,11 +114,8 @@ QRadioButton* Form2::AddEncoderButton(const char* name, const QString& caption, 
 }
 
 void Form2::Form_Load() {
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-  }
-  if (!IsExistingFile(encoderPath_)) return;  // the lists stay on the current folder
+  CentreOnScreen(this);
+  if (!EncoderFileExists(encoderPath_)) return;  // the lists stay on the current folder
   std::string folder, fileName;
   dufile_SplitFileSpec(encoderPath_, folder, fileName);
   // An executable at the root splits into an empty folder.

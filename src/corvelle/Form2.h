@@ -71,4 +71,8 @@ class Form2 : public QWidget {
   bool unloading_ = false;
 };
 
+// True when the stored encoder path names an existing file: the chooser opens on its folder,
+// and the main window starts without the chooser.
+bool EncoderFileExists(const std::string& encoderPath);
+
 }  // namespace corvelle
