@@ -2,6 +2,7 @@
 #include "run/RunPlanner.h"
 
 #include "common/FileSpec.h"
+#include "common/Utf8.h"
 
 namespace corvelle {
 
@@ -9,21 +10,7 @@ std::string StemOf(const std::string& fileName) { return fileName.substr(0, file
 
 std::string FirstCharacterOf(const std::string& fileName) {
   if (fileName.empty()) return {};
-  const auto lead = static_cast<unsigned char>(fileName.front());
-  std::size_t length = 1;
-  if (lead >= 0xF0 && lead <= 0xF7) {
-    length = 4;
-  } else if (lead >= 0xE0) {
-    length = 3;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  }
-  if (length > fileName.size()) return fileName.substr(0, 1);
-  for (std::size_t i = 1; i < length; ++i) {
-    // Not a well-formed sequence: the byte stands alone, as any other byte would.
-    if ((static_cast<unsigned char>(fileName[i]) & 0xC0) != 0x80) return fileName.substr(0, 1);
-  }
-  return fileName.substr(0, length);
+  return fileName.substr(0, Utf8CharacterLength(fileName, 0));
 }
 
 std::optional<std::string> ShortOutputFolder(const std::string& outputFolder,

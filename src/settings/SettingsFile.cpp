@@ -11,6 +11,8 @@
 #include <optional>
 #include <system_error>
 
+#include "common/Utf8.h"
+
 namespace corvelle {
 namespace {
 
@@ -62,41 +64,12 @@ ParsedLine Parse(std::string_view line) {
   return {LineKind::Key, Trim(line.substr(0, equals)), value};
 }
 
-// Length of the well-formed UTF-8 sequence at `pos`, or 1 for a byte that starts none.
-std::size_t CharacterLength(std::string_view text, std::size_t pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  std::size_t length = 1;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the first continuation byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 1;
-  }
-  if (pos + length > text.size()) return 1;
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned char c = byte(pos + i);
-    const unsigned char lo = i == 1 ? low : 0x80;
-    const unsigned char hi = i == 1 ? high : 0xBF;
-    if (c < lo || c > hi) return 1;
-  }
-  return length;
-}
-
 // What a profile read hands back: the text in front of its first NUL, at most `count`
 // characters of it.
 std::string CutToCharacters(std::string_view text, std::size_t count) {
   text = text.substr(0, text.find('\0'));
   std::size_t pos = 0;
-  for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += CharacterLength(text, pos);
+  for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += Utf8CharacterLength(text, pos);
   return std::string(text.substr(0, pos));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/FileSpec.h"
+#include "common/Utf8.h"
 #include "tags/GenreTable.h"
 #include "tags/RenameName.h"
 
@@ -33,24 +34,13 @@ char32_t UpperCase(char32_t c) {
 std::vector<char32_t> FoldedCase(std::string_view utf8) {
   std::vector<char32_t> folded;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                             : (lead >> 3) == 30 ? 4 : 0;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-               : lead & 0x07;
-    bool valid = length > 0 && i + length <= utf8.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      folded.push_back(0x110000 + lead);
+    char32_t c = 0;
+    if (NextUtf8CodePoint(utf8, i, c)) {
+      folded.push_back(UpperCase(c));
+    } else {
+      folded.push_back(0x110000 + static_cast<unsigned char>(utf8[i]));
       ++i;
-      continue;
     }
-    folded.push_back(UpperCase(c));
-    i += length;
   }
   return folded;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/Utf8.h"
+
 namespace corvelle {
 namespace {
 
@@ -49,36 +51,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Reads one UTF-8 sequence at pos; on success advances pos past it. Overlong forms, surrogates
-// and values above U+10FFFF are malformed.
-bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& cp) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    cp = lead;
-    ++pos;
-    return true;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, cp = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, cp = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, cp = lead & 0x07, minimum = 0x10000;
-  } else {
-    return false;
-  }
-  if (pos + length > text.size()) return false;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-  pos += length;
-  return true;
-}
-
 }  // namespace
 
 std::string DecodeWindows1252(std::string_view bytes) {
@@ -94,7 +66,7 @@ std::string EncodeWindows1252(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t cp = 0;
-    if (NextCodePoint(utf8, pos, cp)) {
+    if (NextUtf8CodePoint(utf8, pos, cp)) {
       out += ByteOfCodePoint(cp);
     } else {
       out += kUnmappable;
