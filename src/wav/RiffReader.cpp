@@ -7,13 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "wav/LittleEndian.h"
+
 namespace corvelle {
 namespace {
-
-std::uint32_t LittleEndian32(const unsigned char* bytes) {
-    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
-           std::uint32_t(bytes[3]) << 24;
-}
 
 constexpr FourCC kRiff = ToFourCC("RIFF");
 constexpr std::uint64_t kHeaderSize = 8;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "wav/LittleEndian.h"
+
 namespace corvelle {
 namespace {
 
@@ -12,14 +14,11 @@ constexpr std::array<unsigned char, 14> kStandardGuidTail = {
     0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 std::uint16_t Field16(const unsigned char* bytes, std::size_t size, std::size_t offset) {
-    if (offset + 2 > size) return 0;
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+    return offset + 2 > size ? 0 : LittleEndian16(bytes + offset);
 }
 
 std::uint32_t Field32(const unsigned char* bytes, std::size_t size, std::size_t offset) {
-    if (offset + 4 > size) return 0;
-    return std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 |
-           std::uint32_t(bytes[offset + 2]) << 16 | std::uint32_t(bytes[offset + 3]) << 24;
+    return offset + 4 > size ? 0 : LittleEndian32(bytes + offset);
 }
 
 }  // namespace

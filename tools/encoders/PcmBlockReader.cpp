@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "wav/LittleEndian.h"
+
 namespace corvelle {
 namespace {
 
@@ -49,7 +51,7 @@ void Decode(PcmSampleKind kind, const unsigned char* in, std::size_t count, floa
             break;
         case PcmSampleKind::Signed16:
             for (std::size_t i = 0; i < count; ++i, in += 2)
-                out[i] = static_cast<std::int16_t>(in[0] | (in[1] << 8)) * (1.0f / 32768);
+                out[i] = static_cast<std::int16_t>(LittleEndian16(in)) * (1.0f / 32768);
             break;
         case PcmSampleKind::Signed24:
             for (std::size_t i = 0; i < count; ++i, in += 3) {
@@ -58,15 +60,12 @@ void Decode(PcmSampleKind kind, const unsigned char* in, std::size_t count, floa
             }
             break;
         case PcmSampleKind::Signed32:
-            for (std::size_t i = 0; i < count; ++i, in += 4) {
-                const auto packed = static_cast<std::uint32_t>(in[0] | in[1] << 8 | in[2] << 16)
-                                    | static_cast<std::uint32_t>(in[3]) << 24;
-                out[i] = static_cast<std::int32_t>(packed) * (1.0f / 2147483648.0f);
-            }
+            for (std::size_t i = 0; i < count; ++i, in += 4)
+                out[i] = static_cast<std::int32_t>(LittleEndian32(in)) * (1.0f / 2147483648.0f);
             break;
         case PcmSampleKind::Float32:
             for (std::size_t i = 0; i < count; ++i, in += 4) {
-                const std::uint32_t bits = in[0] | in[1] << 8 | in[2] << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+                const std::uint32_t bits = LittleEndian32(in);
                 float value;
                 std::memcpy(&value, &bits, sizeof value);
                 // NaN and overflowing values would poison the encoder's analysis.
