@@ -121,9 +121,7 @@ class Form1Test : public ::testing::Test {
 
   template <typename T = QWidget>
   T* Find(const QString& name) const {
-    T* widget = form_->findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
+    return testing::FindNamed<T>(form_.get(), name);
   }
   template <typename T = QWidget>
   T* Find(const char* name) const {

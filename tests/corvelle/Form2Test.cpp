@@ -20,6 +20,7 @@
 #include <string>
 
 #include "corvelle/OptionPanelFrame.h"
+#include "corvelle/SourceWidgetChecks.h"
 #include "corvelle/TestApp.h"
 #include "widgets/DialogRecorder.h"
 #include "widgets/DriveList.h"
@@ -56,9 +57,7 @@ class Form2Test : public ::testing::Test {
 
   template <typename T = QWidget>
   T* Find(const char* name) const {
-    T* widget = chooser_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing::FindNamed<T>(chooser_, QString::fromLatin1(name));
   }
 
   FileList* File1() const { return Find<FileList>("File1"); }

@@ -22,6 +22,7 @@
 #include "corvelle/Mp3Lists.h"
 #include "corvelle/Mp3Page.h"
 #include "corvelle/RenamePage.h"
+#include "corvelle/SourceWidgetChecks.h"
 #include "corvelle/TestApp.h"
 #include "platform/Fixtures.h"
 #include "support/Mp3Fixture.h"
@@ -86,9 +87,7 @@ class Mp3TabsTest : public ::testing::Test {
   }
   template <typename Widget = QWidget>
   Widget* Find(const QString& name) const {
-    auto* widget = root_->findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
+    return FindNamed<Widget>(root_.get(), name);
   }
   template <typename Widget = QWidget>
   Widget* Find(const char* name) const {

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "corvelle/SourceWidgetChecks.h"
 #include "corvelle/TestApp.h"
 #include "widgets/Twips.h"
 
@@ -35,9 +36,7 @@ class OptionPanelTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* Find(const char* name) const {
-    T* widget = panel_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing::FindNamed<T>(panel_, QString::fromLatin1(name));
   }
 
   void ArrangeFor(std::string_view encoderName) {

@@ -115,9 +115,7 @@ class OutputFolderTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* Find(const char* name) const {
-    T* widget = page_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing::FindNamed<T>(page_.get(), QString::fromLatin1(name));
   }
   void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
   QString Label8() const { return Find<QLabel>("Label8")->text(); }

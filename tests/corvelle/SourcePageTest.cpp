@@ -79,9 +79,7 @@ class SourcePageTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* Find(const char* name) const {
-    T* widget = page_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing::FindNamed<T>(page_.get(), QString::fromLatin1(name));
   }
   FileList* File1() const { return Find<FileList>("File1"); }
   QListWidget* List1() const { return Find<QListWidget>("List1"); }

@@ -1,9 +1,11 @@
-// Checks the tab tests share: a control at its place in twips, and the caption it shows.
+// Checks the window tests share: a control found by its name, at its place in twips, and the
+// caption it shows.
 #pragma once
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -13,6 +15,14 @@
 #include "widgets/Twips.h"
 
 namespace corvelle::testing {
+
+// The control of that name and kind under root; a missing one fails the test.
+template <typename T = QWidget>
+T* FindNamed(const QObject* root, const QString& name) {
+  T* widget = root->findChild<T*>(name);
+  EXPECT_NE(widget, nullptr) << name.toStdString();
+  return widget;
+}
 
 // A place in twips; a control that sizes itself to its text has an empty size here, and only
 // its top left corner is compared.
