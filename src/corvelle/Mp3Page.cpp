@@ -12,7 +12,7 @@
 
 #include "common/FileSpec.h"
 #include "corvelle/FindControl.h"
-#include "corvelle/ListClick.h"
+#include "widgets/ListClick.h"
 #include "corvelle/MainTabControl.h"
 #include "corvelle/Mp3Lists.h"
 #include "tags/GenreTable.h"

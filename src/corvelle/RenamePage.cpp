@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 #include "corvelle/FindControl.h"
-#include "corvelle/ListClick.h"
+#include "widgets/ListClick.h"
 #include "corvelle/Mp3Lists.h"
 #include "corvelle/Mp3Page.h"
 #include "platform/RenameNoReplace.h"

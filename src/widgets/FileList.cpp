@@ -5,16 +5,17 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include "widgets/FolderListing.h"
+#include "widgets/ListClick.h"
 
 namespace corvelle {
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true);
-  connect(this, &QListWidget::itemSelectionChanged, this, &FileList::selectionChangedByUse);
-  connect(this, &QListWidget::itemClicked, this, &FileList::clickedItem);
+  connect(new ListClick(this), &ListClick::Click, this, &FileList::Click);
   connect(&watch_, &FolderWatch::changed, this, &FileList::refresh);
   path_ = NormalFolder(QDir::currentPath());
   watch_.watch(path_);
@@ -69,13 +70,9 @@ QStringList FileList::selectedFileNames() const {
   return names;
 }
 
-void FileList::mousePressEvent(QMouseEvent* event) {
-  selectionChangesAtPress_ = selectionChanges_;
-  QListWidget::mousePressEvent(event);
-}
-
 void FileList::fill(const QStringList& names, bool keepSelection) {
-  filling_ = true;
+  // The list's own changes are no Click.
+  const QSignalBlocker quiet(this);
   const QStringList selected = keepSelection ? selectedFileNames() : QStringList();
   const QString focused = keepSelection ? fileName() : QString();
   const int scrolled = verticalScrollBar()->value();
@@ -90,18 +87,6 @@ void FileList::fill(const QStringList& names, bool keepSelection) {
       selectionModel()->setCurrentIndex(model()->index(i, 0), QItemSelectionModel::NoUpdate);
   }
   if (keepSelection) verticalScrollBar()->setValue(scrolled);
-  filling_ = false;
-}
-
-void FileList::selectionChangedByUse() {
-  if (filling_) return;
-  ++selectionChanges_;
-  emit Click();
-}
-
-void FileList::clickedItem() {
-  // A click that left the selection as it was (on the one selected file) is still a click.
-  if (selectionChanges_ == selectionChangesAtPress_) emit Click();
 }
 
 }  // namespace corvelle

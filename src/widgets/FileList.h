@@ -50,21 +50,13 @@ class FileList : public QListWidget {
   // not emitted when the list itself changes (new path, pattern or folder contents).
   void Click();
 
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-
  private:
   void fill(const QStringList& names, bool keepSelection);
-  void selectionChangedByUse();
-  void clickedItem();
 
   QString path_;
   FilePattern pattern_;
   QStringList names_;
   FolderWatch watch_;
-  bool filling_ = false;
-  int selectionChanges_ = 0;
-  int selectionChangesAtPress_ = 0;
 };
 
 }  // namespace corvelle

@@ -1,5 +1,5 @@
 // A list's Click from its current-entry changes and its mouse clicks.
-#include "corvelle/ListClick.h"
+#include "widgets/ListClick.h"
 
 #include <QEvent>
 #include <QListWidget>
