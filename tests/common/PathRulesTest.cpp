@@ -1,13 +1,13 @@
 // Splitting, joining, held and stored folder forms in both path styles.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "common/CommandQuoting.h"
 #include "common/FileSpec.h"
 #include "common/ShortPath.h"
+#include "support/ScopedEnv.h"
 
 namespace corvelle {
 namespace {
@@ -63,14 +63,11 @@ TEST(FolderForms, HeldAndStoredDriveRoots) {
 }
 
 TEST(FolderForms, PosixDefaultIsTheHomeFolder) {
-  const char* saved = std::getenv("HOME");
-  const std::string before = saved ? saved : "";
   const auto home = std::filesystem::temp_directory_path();
-  setenv("HOME", home.c_str(), 1);
+  fixture::ScopedEnv homeEnv("HOME", home.c_str());
   EXPECT_EQ(DefaultFolder(PathStyle::Posix), home.string());
-  setenv("HOME", "/no/such/home/folder", 1);
+  homeEnv.Set("/no/such/home/folder");
   EXPECT_EQ(DefaultFolder(PathStyle::Posix), "/");
-  if (saved) setenv("HOME", before.c_str(), 1); else unsetenv("HOME");
 }
 
 TEST(DirExists, FindsFoldersAndFilesButNotEmptyOrMissing) {

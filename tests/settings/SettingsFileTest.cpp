@@ -7,12 +7,12 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/ScopedEnv.h"
 
 namespace corvelle {
 namespace {
@@ -290,40 +290,18 @@ TEST_F(SettingsFileSave, WriteFailingHalfwayLeavesTheOldFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"corvelle.ini"});
 }
 
-class ScopedEnv {
-public:
-  explicit ScopedEnv(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) old_ = value;
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  void Set(const char* value) { ::setenv(name_, value, 1); }
-  void Unset() { ::unsetenv(name_); }
-
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(SettingsLocation, ConfigHomeThenHome) {
-  ScopedEnv config("XDG_CONFIG_HOME");
-  ScopedEnv home("HOME");
-  home.Set("/home/someone");
+  fixture::ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
+  fixture::ScopedEnv home("HOME", "/home/someone");
 
-  config.Set("/tmp/cfg");
   EXPECT_EQ(SettingsFilePath(), fs::path("/tmp/cfg/corvelle.ini"));
   config.Set("relative/cfg");
   EXPECT_EQ(SettingsFilePath(), fs::path("/home/someone/.config/corvelle.ini"));
   config.Set("");
   EXPECT_EQ(SettingsFilePath(), fs::path("/home/someone/.config/corvelle.ini"));
-  config.Unset();
+  config.Set(nullptr);
   EXPECT_EQ(SettingsFilePath(), fs::path("/home/someone/.config/corvelle.ini"));
-  home.Unset();
+  home.Set(nullptr);
   EXPECT_EQ(SettingsFilePath().filename(), "corvelle.ini");
   EXPECT_TRUE(SettingsFilePath().is_absolute());
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "BladeEncCommandLine.h"
+#include "support/ScopedEnv.h"
 #include "tools/EncoderFixture.h"
 #include "tools/StreamCheck.h"
 #include "tools/ToolProcess.h"
@@ -82,9 +83,10 @@ TEST_F(EncoderTest, BladeEncEncodesTheGoodSourcesWhenOneFails) {
 TEST_F(EncoderTest, BladeEncWithOneWorkerGivesTheSameFiles) {
     std::vector<std::string> args{"-128", "-outdir=" + PathOf("")};
     for (int i = 0; i < 3; ++i) args.push_back(Source("s" + std::to_string(i) + ".wav"));
-    setenv("BLADEENC_WORKERS", "1", 1);
-    const ToolResult result = RunTool(kBladeEnc, args);
-    unsetenv("BLADEENC_WORKERS");
+    const ToolResult result = [&] {
+        fixture::ScopedEnv workers("BLADEENC_WORKERS", "1");
+        return RunTool(kBladeEnc, args);
+    }();
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (int i = 0; i < 3; ++i) ExpectStream(dir / ("s" + std::to_string(i) + ".mp3"), {}, 2 * 44100, 44100);
 }

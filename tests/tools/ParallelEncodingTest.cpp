@@ -1,24 +1,22 @@
 // The worker count: available cores, the BLADEENC_WORKERS cap, never more than the sources.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ParallelEncoding.h"
+#include "support/ScopedEnv.h"
 
 namespace corvelle {
 namespace {
 
 TEST(ParallelEncoding, WorkerCountFollowsCoresCapAndSources) {
-    unsetenv("BLADEENC_WORKERS");
+    fixture::ScopedEnv workers("BLADEENC_WORKERS", nullptr);
     const unsigned cores = AvailableCores();
     EXPECT_GE(cores, 1u);
     EXPECT_EQ(WorkerCount(1), 1u);
     EXPECT_EQ(WorkerCount(1000), cores);
     for (const char* cap : {"1", "0", "-3", "many"}) {
-        setenv("BLADEENC_WORKERS", cap, 1);
+        workers.Set(cap);
         EXPECT_EQ(WorkerCount(1000), std::string(cap) == "1" ? 1u : cores) << cap;
     }
-    unsetenv("BLADEENC_WORKERS");
 }
 
 TEST(ParallelEncoding, SpotsJobsThatWouldWriteTheSameFile) {
