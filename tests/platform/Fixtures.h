@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/Mp3Fixture.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -26,10 +27,7 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string ReadFile(const std::string& path) { return fixture::ReadFileBytes(path); }
 
 // A shell script made executable, for the fake programs the tests start.
 inline void WriteScript(const std::string& path, const std::string& body) {

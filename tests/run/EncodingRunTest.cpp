@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/CommandQuoting.h"
+#include "support/Mp3Fixture.h"
 #include "support/WavFixture.h"
 
 namespace corvelle {
@@ -15,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Quoted(const std::string& text) { return QuoteArgument(text, PathStyle::Posix); }
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Launch {
   std::string commandLine;
@@ -45,7 +41,7 @@ struct StagedRun {
     request.OutputFolder = (dir / "mp3").string();
     request.scriptPath = (dir / "cache" / "_mp3temp.sh").string();
     services.launch = [this](const std::string& line, std::int16_t mode) {
-      launches.push_back({line, mode, ReadText(request.scriptPath)});
+      launches.push_back({line, mode, fixture::ReadFileBytes(request.scriptPath)});
       duringLaunch();
       return ShellWaitOutcome{1234, {}};
     };
@@ -112,7 +108,7 @@ TEST(EncodingRun, BladeEncRunsOneCommandOverTheRenamedSourcesAndRenamesThemBack)
   EXPECT_TRUE(fs::exists(song));
   EXPECT_TRUE(fs::exists(tune));
   EXPECT_FALSE(fs::exists(run.dir / "wav" / "s~2.wav"));
-  EXPECT_EQ(ReadText(run.dir / "wav" / "s~1.wav"), "in the way");
+  EXPECT_EQ(fixture::ReadFileBytes(run.dir / "wav" / "s~1.wav"), "in the way");
   EXPECT_TRUE(outcome.sourcesNotRestored.empty());
 }
 
@@ -156,7 +152,7 @@ TEST(EncodingRun, StartErrorsStopBeforeTheCollectionAndGiveBladeEncSourcesTheirN
       {"script cannot be started",
        [](StagedRun& r) {
          r.services.launch = [&r](const std::string& line, std::int16_t mode) {
-           r.launches.push_back({line, mode, ReadText(r.request.scriptPath)});
+           r.launches.push_back({line, mode, fixture::ReadFileBytes(r.request.scriptPath)});
            return ShellWaitOutcome{std::nullopt, "refused"};
          };
        },
@@ -215,8 +211,8 @@ TEST(EncodingRun, ASourceWhoseNameIsTakenBackStaysUnderItsTemporaryNameAndIsRepo
   run.duringLaunch = [&] { std::ofstream(song) << "newcomer"; };
   const RunOutcome outcome = run.Run();
   EXPECT_EQ(outcome.sourcesNotRestored, std::vector<std::string>{song});
-  EXPECT_EQ(ReadText(song), "newcomer");
-  EXPECT_EQ(ReadText(run.dir / "wav" / "s~1.wav"), "RIFF");
+  EXPECT_EQ(fixture::ReadFileBytes(song), "newcomer");
+  EXPECT_EQ(fixture::ReadFileBytes(run.dir / "wav" / "s~1.wav"), "RIFF");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "support/Mp3Fixture.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace corvelle {
 namespace {
@@ -206,17 +208,7 @@ TEST(SettingsFileWrite, RefusesWhatWouldChangeOtherLines) {
 
 class SettingsFileSave : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(::testing::TempDir()) / "settingsfile.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string Contents(const fs::path& file) { return fixture::ReadFileBytes(file); }
   static void Put(const fs::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
   }
@@ -226,7 +218,8 @@ protected:
     return names;
   }
 
-  fs::path folder_;
+  fixture::TempDir temp_;
+  const fs::path folder_ = temp_.Path();
 };
 
 TEST_F(SettingsFileSave, RoundTripCreatesTheFolderAndLeavesNoTemporaryFile) {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <string>
+
+#include "support/Mp3Fixture.h"
 
 namespace corvelle::test {
 namespace {
@@ -61,8 +61,7 @@ bool IsSummaryFrame(const FrameHeader& f, const unsigned char* frame) {
 }  // namespace
 
 FrameWalk WalkFrames(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = fixture::ReadFileBytes(path);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     FrameWalk walk;
     walk.fileSize = bytes.size();

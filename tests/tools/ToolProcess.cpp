@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "support/Mp3Fixture.h"
 
 extern char** environ;
 
@@ -41,11 +41,6 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args, co
     return pid;
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::string TempName(const char* what) {
     char name[] = "/tmp/corvelle-tool-XXXXXX";
     const int fd = mkstemp(name);
@@ -60,8 +55,8 @@ ToolResult Collect(const std::function<pid_t(const std::string&, const std::stri
     ToolResult result;
     const pid_t pid = start(out, err);
     if (pid > 0) result.exitCode = WaitTool(pid);
-    result.out = Slurp(out);
-    result.err = Slurp(err);
+    result.out = fixture::ReadFileBytes(out);
+    result.err = fixture::ReadFileBytes(err);
     std::remove(base.c_str());
     std::remove(out.c_str());
     std::remove(err.c_str());
