@@ -7,7 +7,9 @@
 #include "common/CommandQuoting.h"
 #include "common/FileSpec.h"
 #include "common/ShortPath.h"
+#include "support/Mp3Fixture.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace corvelle {
 namespace {
@@ -71,8 +73,8 @@ TEST(FolderForms, PosixDefaultIsTheHomeFolder) {
 }
 
 TEST(DirExists, FindsFoldersAndFilesButNotEmptyOrMissing) {
-  const auto dir = std::filesystem::temp_directory_path() / "corvelle_direxists";
-  std::filesystem::create_directories(dir);
+  const fixture::TempDir tempDir;
+  const std::filesystem::path& dir = tempDir.Path();
   std::ofstream(dir / "file.txt") << "x";
   EXPECT_TRUE(dufile_tfDirExists(dir.string()));
   EXPECT_TRUE(dufile_tfDirExists((dir / "file.txt").string()));
@@ -81,7 +83,6 @@ TEST(DirExists, FindsFoldersAndFilesButNotEmptyOrMissing) {
   EXPECT_FALSE(dufile_tfDirExists((dir / "file.txt" / "below").string()));
   EXPECT_EQ(ShortPath((dir / "file.txt").string()), (dir / "file.txt").string());
   EXPECT_EQ(ShortPath((dir / "missing").string()), std::nullopt);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(QuoteArgument, PosixQuotingSurvivesTheShell) {
@@ -93,17 +94,15 @@ TEST(QuoteArgument, PosixQuotingSurvivesTheShell) {
   // Hand the quoted words to a real shell and read back what arrived.
   const std::string hostile[] = {"a b", "q'uote", "semi;colon", "$(touch /tmp/corvelle_pwned)",
                                  "new\nline", "back\\slash", "`tick`", "*"};
-  const auto out = std::filesystem::temp_directory_path() / "corvelle_quote_out";
+  const fixture::TempDir tempDir;
+  const auto out = tempDir / "quote_out";
   for (const auto& word : hostile) {
     const std::string command = "printf '%s' " + QuoteArgument(word, PathStyle::Posix) + " > " +
                                 QuoteArgument(out.string(), PathStyle::Posix);
     ASSERT_EQ(std::system(command.c_str()), 0) << word;
-    std::ifstream in(out, std::ios::binary);
-    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(got, word);
+    EXPECT_EQ(fixture::ReadFileBytes(out), word);
   }
   EXPECT_FALSE(std::filesystem::exists("/tmp/corvelle_pwned"));
-  std::filesystem::remove(out);
 }
 
 }  // namespace

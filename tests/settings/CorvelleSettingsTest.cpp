@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "support/TempDir.h"
 #include "tags/GenreTable.h"
 
 namespace corvelle {
@@ -333,9 +333,8 @@ TEST(CorvelleSettings, SwitchBoxRunsItsHandlerOnlyOnAChange) {
 }
 
 TEST(CorvelleSettings, FoldersAreCheckedAndTheBareDriveIsSavedWithItsBackslash) {
-  const std::filesystem::path temp = std::filesystem::temp_directory_path() /
-                                     ("corvelle-settings-" + std::to_string(getpid()));
-  std::filesystem::create_directories(temp);
+  const fixture::TempDir tempDir;
+  const std::filesystem::path& temp = tempDir.Path();
   const std::string existing = temp.string();
   const std::string missing = (temp / "gone").string();
   const std::string home = DefaultFolder(PathStyle::Posix);
@@ -366,7 +365,6 @@ TEST(CorvelleSettings, FoldersAreCheckedAndTheBareDriveIsSavedWithItsBackslash) 
     EXPECT_EQ(SavedValue(r.saved, "Options", "Readpath"), c.savedRead);
     EXPECT_EQ(SavedValue(r.saved, "Options", "Savepath"), c.savedSave);
   }
-  std::filesystem::remove_all(temp);
 }
 
 TEST(CorvelleSettings, LastGenreIsReadOnlyUnderTheLock) {

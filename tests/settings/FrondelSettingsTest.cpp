@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace corvelle {
 namespace {
 
@@ -61,9 +63,8 @@ TEST(FrondelSettings, RenameKeysRestoreTheirNumbers) {
 }
 
 TEST(FrondelSettings, SavepathIsTheStartFolderWhenItExists) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "frondel-settings-start-folder";
-  std::filesystem::create_directories(dir);
+  const fixture::TempDir tempDir;
+  const std::filesystem::path& dir = tempDir.Path();
   const std::string existing = dir.string();
   const std::string missing = (dir / "gone").string();
 
@@ -79,7 +80,6 @@ TEST(FrondelSettings, SavepathIsTheStartFolderWhenItExists) {
   RestoreFrondelSettings(SettingsFile::FromText("[Options]\nSavepath=d:\\mp3\n"), state,
                          PathStyle::Windows, [](const std::string&) { return false; });
   EXPECT_EQ(state.startFolder, "c:");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(FrondelSettings, SaveWritesOnlyTheRenameKeysInOrder) {
