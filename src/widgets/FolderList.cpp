@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "common/FileSpec.h"
 #include "platform/Mounts.h"
 #include "widgets/Drives.h"
 #include "widgets/FolderListing.h"
@@ -117,9 +118,11 @@ void FolderList::fill(bool keepHighlight) {
   for (int level = 0; level < down.size(); ++level)
     add(down[level], NameOf(down[level]), level, openIcon);
   currentFolderRow_ = static_cast<int>(down.size()) - 1;
-  const QString base = path_ == u"/" ? QString() : path_;
-  for (const QString& name : subfolders_)
-    add(base + u'/' + name, name, static_cast<int>(down.size()), closedIcon);
+  for (const QString& name : subfolders_) {
+    const QString child =
+        QString::fromStdString(JoinFolderFile(path_.toStdString(), name.toStdString()));
+    add(child, name, static_cast<int>(down.size()), closedIcon);
+  }
 
   int row = currentFolderRow_;
   for (int i = 0; i < count() && !highlighted.isEmpty(); ++i)
