@@ -11,6 +11,8 @@
 #include <filesystem>
 
 #include "common/FileSpec.h"
+#include "encoders/BundledEncoders.h"
+#include "platform/ProgramLocation.h"
 #include "corvelle/OptionPanelColors.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "corvelle/OptionPanelCaptionedFrame.h"
@@ -115,12 +117,23 @@ QRadioButton* Form2::AddEncoderButton(const char* name, const QString& caption, 
 
 void Form2::Form_Load() {
   CentreOnScreen(this);
-  if (!EncoderFileExists(encoderPath_)) return;  // the lists stay on the current folder
+  if (!EncoderFileExists(encoderPath_)) {
+    // A first run: our own encoders' folder, so a newcomer clicks an encoder's file at once.
+    // Without one the lists stay on the working folder.
+    const auto programFolder = ProgramFolder();
+    if (const auto bundled = programFolder ? BundledEncoderFolder(*programFolder) : std::nullopt)
+      ShowFolder(QString::fromStdString(bundled->string()));
+    return;
+  }
   std::string folder, fileName;
   dufile_SplitFileSpec(encoderPath_, folder, fileName);
   // An executable at the root splits into an empty folder.
   if (folder.empty() && encoderPath_.front() == '/') folder.assign(1, '/');
-  if (!dir1_->setPath(QString::fromStdString(folder))) return;
+  ShowFolder(QString::fromStdString(folder));
+}
+
+void Form2::ShowFolder(const QString& folder) {
+  if (!dir1_->setPath(folder)) return;
   file1_->setPath(dir1_->path());
   drive1_->setDrive(dir1_->path());
 }

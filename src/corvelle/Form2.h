@@ -34,7 +34,7 @@ class Form2 : public QWidget {
 
  public:
   // Builds the window and runs its load: centred on the screen, showing the folder of the
-  // executable at encoderPath when that file exists. Both references must outlive the window.
+  // executable at encoderPath when that file exists, else the folder of our own encoders. Both references must outlive the window.
   // Pass no parent for a chooser shown while the main window is minimised.
   Form2(OptionPanelModel& model, std::string& encoderPath, QWidget* parent = nullptr);
 
@@ -54,6 +54,8 @@ class Form2 : public QWidget {
   QRadioButton* AddEncoderButton(const char* name, const QString& caption, int left, int top,
                                  int width);
   void Form_Load();
+  // Points the three lists at a folder; an unreadable one leaves them where they are.
+  void ShowFolder(const QString& folder);
   void EncoderButton_Click(EncoderKind kind);
   void Drive1_Change();
   void Dir1_Change();

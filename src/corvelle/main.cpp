@@ -5,8 +5,10 @@
 #include "corvelle/Form1.h"
 #include "corvelle/MainArtwork.h"
 #include "corvelle/MainLook.h"
+#include "common/VersionOption.h"
 
 int main(int argc, char* argv[]) {
+  if (corvelle::AnswerVersionOption(argc, argv, "corvelle")) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvelle"));
   corvelle::ApplyProgramLook();

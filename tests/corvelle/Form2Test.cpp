@@ -2,6 +2,7 @@
 #include "corvelle/Form2.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -157,10 +158,20 @@ TEST_F(Form2Test, AnExecutableAtTheRootGetsOneSeparator) {
   EXPECT_EQ(encoderPath_, atRoot);
 }
 
-TEST_F(Form2Test, AMissingExecutableLeavesTheListsOnTheWorkingFolder) {
-  encoderPath_ = folder_.path("gone").toStdString();
-  Open();
-  EXPECT_EQ(Find<FolderList>("Dir1")->path(), QDir::currentPath());
+// A first run (nothing stored, or a stored file that is gone) opens on our own encoders, built
+// in the build tree's tools/encoders beside this test's folder.
+TEST_F(Form2Test, AFirstRunOpensOnTheBundledEncoders) {
+  const QString bundled = QFileInfo(QStringLiteral(BUNDLED_ENCODERS_DIR)).canonicalFilePath();
+  for (const std::string& stored : {std::string(), folder_.path("gone").toStdString()}) {
+    encoderPath_ = stored;
+    Open();
+    EXPECT_EQ(Find<FolderList>("Dir1")->path(), bundled) << stored;
+    EXPECT_EQ(File1()->path(), bundled);
+    Click("Option1");
+    ASSERT_EQ(File1()->count(), 1);
+    EXPECT_EQ(File1()->fileName(0), "l3enc");
+    delete chooser_.data();
+  }
 }
 
 TEST_F(Form2Test, EachEncoderButtonChoosesItsEncoderAndExecutable) {

@@ -5,9 +5,11 @@
 #include "CancelSignals.h"
 #include "ParallelEncoding.h"
 #include "ToolMain.h"
+#include "common/VersionOption.h"
 
 int main(int argc, char** argv) {
     using namespace corvelle;
+    if (AnswerVersionOption(argc, argv, "BladeEnc")) return kExitDone;
     ToolCommand command = ParseBladeEncCommand(ArgumentsOf(argc, argv));
     if (command.action != ToolAction::Encode) return AnswerWithoutEncoding("BladeEnc", command, kBladeEncHelp);
     // Set before the workers start: threads inherit the nice level of the one that makes them.

@@ -7,9 +7,11 @@
 #include "Dwav2mp3CommandLine.h"
 #include "PcmBlockReader.h"
 #include "ToolMain.h"
+#include "common/VersionOption.h"
 
 int main(int argc, char** argv) {
     using namespace corvelle;
+    if (AnswerVersionOption(argc, argv, "dwav2mp3")) return kExitDone;
     ToolCommand command = ParseDwav2mp3Command(ArgumentsOf(argc, argv));
     if (command.action != ToolAction::Encode) return AnswerWithoutEncoding("dwav2mp3", command, kDwav2mp3Help);
     if (command.acmMenu && isatty(STDIN_FILENO)) {
