@@ -13,22 +13,20 @@
 #include "common/FileSpec.h"
 #include "encoders/BundledEncoders.h"
 #include "platform/ProgramLocation.h"
-#include "corvelle/OptionPanelColors.h"
+#include "widgets/Colours.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "corvelle/OptionPanelCaptionedFrame.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
 #include "widgets/Fonts.h"
+#include "widgets/QtText.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowCentre.h"
 
 namespace corvelle {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 
 }  // namespace
@@ -139,7 +137,7 @@ void Form2::ShowFolder(const QString& folder) {
 }
 
 void Form2::EncoderButton_Click(EncoderKind kind) {
-  file1_->setPattern(Text(ExecutablePattern(kind)));
+  file1_->setPattern(ToQString(ExecutablePattern(kind)));
   command1_->setEnabled(false);
   // EncoderName, the panel's arrangement and the chooser's bitrate restore, all at once.
   model_.ChooseEncoder(std::string(EncoderNameOf(kind)));

@@ -4,7 +4,7 @@
 #include <QColor>
 
 #include "corvelle/MainGradient.h"
-#include "corvelle/OptionPanelColors.h"
+#include "widgets/Colours.h"
 
 namespace corvelle {
 

@@ -7,20 +7,18 @@
 
 #include <optional>
 
-#include "corvelle/OptionPanelColors.h"
+#include "widgets/Colours.h"
 #include "corvelle/OptionPanelListStyle.h"
 #include "corvelle/OptionPanelCaptionedFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "encoders/FragmentTables.h"
 #include "encoders/OptionPanelArrangement.h"
+#include "widgets/QtText.h"
 #include "widgets/Twips.h"
 
 namespace corvelle {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::size_t Index(PanelControl control) { return static_cast<std::size_t>(control); }
 
@@ -94,18 +92,18 @@ OptionPanelFrame::OptionPanelFrame(OptionPanelModel& model, QWidget* parent)
   // places overlap (Combo1 over the bitrate frame).
   AddButton<WrappedCheckBox>(PanelControl::Check1, QStringLiteral("High Quality"), this, 120, 240,
                              1575, 255);
-  AddButton<WrappedCheckBox>(PanelControl::Check2, Text(kCrcCaption), this, 720, 600, 1605, 615);
+  AddButton<WrappedCheckBox>(PanelControl::Check2, ToQString(kCrcCaption), this, 720, 600, 1605, 615);
   AddButton<WrappedCheckBox>(PanelControl::Check3, QStringLiteral("Downmix (stereo to mono)"),
                              this, 1320, 960, 2295, 255);
   for (const FixedList& list : kFixedLists) {
     const TwipsPlace& frame = list.framePlace;
-    QGroupBox* box = AddFrame(list.frame, Text(list.table->frameCaption), this, frame.left,
+    QGroupBox* box = AddFrame(list.frame, ToQString(list.table->frameCaption), this, frame.left,
                               frame.top, frame.width, frame.height);
     const TwipsPlace& place = list.listPlace;
     AddList(list.control, box, place.left, place.top, place.width);
   }
   QGroupBox* frame3 =
-      AddFrame("Frame3", Text(kBitrateFrameCaption), this, 3840, 840, 1695, 615);
+      AddFrame("Frame3", ToQString(kBitrateFrameCaption), this, 3840, 840, 1695, 615);
   AddButton<WrappedRadioButton>(PanelControl::Option1, QStringLiteral("preserve Quality"), frame3,
                                 120, 240, 1455, 255);
   AddButton<WrappedRadioButton>(PanelControl::Option2, QStringLiteral("select from ACM menu"),
@@ -143,7 +141,7 @@ QGroupBox* OptionPanelFrame::AddFrame(const char* name, const QString& caption, 
 QComboBox* OptionPanelFrame::AddList(PanelControl control, QWidget* parent, int left, int top,
                                      int width) {
   auto* list = new QComboBox(parent);
-  list->setObjectName(Text(ControlName(control)));
+  list->setObjectName(ToQString(ControlName(control)));
   list->setEditable(false);
   SetSlimArrow(list);
   PaintOnNavy(list, kYellow);
@@ -151,7 +149,7 @@ QComboBox* OptionPanelFrame::AddList(PanelControl control, QWidget* parent, int 
   for (const FixedList& fixed : kFixedLists)
     if (fixed.control == control)
       for (const ListEntry& entry : fixed.table->entries)
-        list->addItem(Text(entry.shown), list->count());
+        list->addItem(ToQString(entry.shown), list->count());
   // Combo1's entries come from the model, which starts with the window definition's.
   connect(list, &QComboBox::activated, this,
           [this, control](int position) { ListClick(control, position); });
@@ -163,7 +161,7 @@ template <typename Button>
 Button* OptionPanelFrame::AddButton(PanelControl control, const QString& caption, QWidget* parent,
                                     int left, int top, int width, int height) {
   auto* button = new Button(caption, parent);
-  button->setObjectName(Text(ControlName(control)));
+  button->setObjectName(ToQString(ControlName(control)));
   // The model keeps the pair of option buttons exclusive; it may also leave both off.
   button->setAutoExclusive(false);
   setGeometryTwips(button, left, top, width, height);
@@ -218,10 +216,10 @@ void OptionPanelFrame::MirrorModel() {
         const std::vector<std::string>& entries = model_.Combo1Entries();
         bool same = list->count() == static_cast<int>(entries.size());
         for (int k = 0; same && k < list->count(); ++k)
-          same = list->itemText(k) == Text(entries[static_cast<std::size_t>(k)]);
+          same = list->itemText(k) == ToQString(entries[static_cast<std::size_t>(k)]);
         if (!same) {
           list->clear();
-          for (const std::string& entry : entries) list->addItem(Text(entry), list->count());
+          for (const std::string& entry : entries) list->addItem(ToQString(entry), list->count());
         }
       }
       list->setCurrentIndex(model_.Position(control));
@@ -235,19 +233,19 @@ void OptionPanelFrame::MirrorModel() {
 void OptionPanelFrame::LayOut(EncoderKind kind) {
   laidOutFor_ = model_.EncoderName();
   for (const PanelVisibilityRow& row : kPanelVisibility)
-    if (QWidget* widget = findChild<QWidget*>(Text(row.control)))
+    if (QWidget* widget = findChild<QWidget*>(ToQString(row.control)))
       widget->setVisible(IsShownFor(row, kind));
 
   const EncoderPlaces places = PlacesFor(kind);
   auto* frame3 = findChild<QGroupBox*>(QStringLiteral("Frame3"));
   Place(frame3, places.frame3);
-  frame3->setTitle(Text(Frame3Caption(kind)));
+  frame3->setTitle(ToQString(Frame3Caption(kind)));
   if (places.combo1) Place(control(PanelControl::Combo1), *places.combo1);
   if (places.check1) Place(control(PanelControl::Check1), *places.check1);
   if (places.check2) Place(control(PanelControl::Check2), *places.check2);
   if (places.check3) Place(control(PanelControl::Check3), *places.check3);
   if (const auto caption = Check2Caption(kind))
-    qobject_cast<QAbstractButton*>(control(PanelControl::Check2))->setText(Text(*caption));
+    qobject_cast<QAbstractButton*>(control(PanelControl::Check2))->setText(ToQString(*caption));
 }
 
 }  // namespace corvelle

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "common/FileSpec.h"
-#include "corvelle/OptionPanelColors.h"
+#include "widgets/Colours.h"
 #include "corvelle/OutputFolderText.h"
 #include "corvelle/PlacedControl.h"
 #include "platform/DiskSpace.h"

@@ -15,7 +15,7 @@
 #include "common/FileSpec.h"
 #include "common/ShortPath.h"
 #include "corvelle/MainColors.h"
-#include "corvelle/OptionPanelColors.h"
+#include "widgets/Colours.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "corvelle/PlacedControl.h"
 #include "widgets/Dialogs.h"
@@ -26,27 +26,6 @@
 
 namespace corvelle {
 namespace {
-
-void Colour(QWidget* widget, const QColor& back, const QColor& text) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::WindowText, text);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-// A label sized to its text from its top left corner; without text it takes no room, so its
-// colour shows nowhere.
-void SizeToText(QLabel* label) {
-  label->adjustSize();
-  if (label->text().isEmpty()) label->resize(0, label->height());
-}
-
-QLabel* SizedLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-  auto* label = Inside(new QLabel(text, parent), name, left, top, 0, 0);
-  SizeToText(label);
-  return label;
-}
 
 // A picture box used as a bar: sunken, in the button face, the page's gradient not showing.
 QFrame* Bar(QWidget* parent) {
@@ -94,17 +73,17 @@ void SourcePage::Build(QWidget* page, QWidget* picture4) {
   auto* label10 = SizedLabel(picture4, "Label10", QString(), 4230, 2280);
   label10->setFont(ArialFont(6.75));
   label10->setAlignment(Qt::AlignCenter);
-  Colour(label10, kPurple, kWhite);
+  SetColours(label10, kPurple, kWhite);
   SizeToText(label10);
 
   label12_ = SizedLabel(picture4, "Label12", QString(), 2760, 480);
   label12_->setFont(ArialFont(6.75));
-  Colour(label12_, kDarkBlue, kWhite);
+  SetColours(label12_, kDarkBlue, kWhite);
   SizeToText(label12_);
 
   auto* label13 = SizedLabel(picture4, "Label13", QStringLiteral("Encoding List:"), 120, 3120);
   label13->setFont(ApplicationFont(kApplicationPointSize, true));
-  Colour(label13, kDarkRed, kWhite);
+  SetColours(label13, kDarkRed, kWhite);
   SizeToText(label13);
 
   drive1_ = OnPage(new DriveList(page), "Drive1", 120, 480, 5655, 315);
@@ -115,7 +94,7 @@ void SourcePage::Build(QWidget* page, QWidget* picture4) {
 
   check6_ = OnPage(new WrappedCheckBox(QStringLiteral("&only add 16-bit Files"), page), "Check6",
                    240, 2520, 1095, 375);
-  Colour(check6_, kPurple, kWhite);
+  SetColours(check6_, kPurple, kWhite);
   check6_->setChecked(state_.OnlyAdd16Bit.Checked());
 
   command1_ = OnPage(new QPushButton(QStringLiteral("&Add File(s)"), page), "Command1", 1560,
