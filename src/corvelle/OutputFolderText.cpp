@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "common/NumberFormat.h"
 #include "common/StringReplace.h"
+#include "widgets/LocaleNumbers.h"
+#include "widgets/QtText.h"
 
 namespace corvelle {
 namespace {
@@ -21,9 +24,7 @@ float FreeSpaceMegabytes(std::optional<std::uint64_t> freeBytes) {
 QString FreeSpaceFigure(float megabytes, const QLocale& locale) {
   // The -1 of a failed query is a fraction of a byte: shown as zero, not as "-0.00".
   const double shown = megabytes < 0.0F ? 0.0 : static_cast<double>(megabytes);
-  QLocale grouped(locale);
-  grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
-  return grouped.toString(shown, 'f', 2);
+  return ToQString(TwoDecimals(shown, LocaleSeparators(locale)));
 }
 
 QString FreeSpaceNormalText(float megabytes, const QLocale& locale) {

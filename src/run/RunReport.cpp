@@ -1,7 +1,6 @@
 // Size formatting and the result messages of an encoding run.
 #include "run/RunReport.h"
 
-#include <cmath>
 
 namespace corvelle {
 namespace {
@@ -9,24 +8,6 @@ namespace {
 constexpr std::uint64_t kMegabyte = 1048576;
 constexpr std::uint64_t kKilobyte = 1024;
 constexpr const char* kFailureTitle = "Failure while encoding";
-
-std::string Grouped(std::uint64_t whole, const std::string& group) {
-  std::string digits = std::to_string(whole);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += group;
-    text += digits[i];
-  }
-  return text;
-}
-
-// value with two decimals; grouping only when a group separator is given.
-std::string TwoDecimals(double value, const std::string& decimal, const std::string& group) {
-  const auto hundredths = static_cast<std::uint64_t>(std::llround(value * 100.0));
-  const std::uint64_t fraction = hundredths % 100;
-  return Grouped(hundredths / 100, group) + decimal + (fraction < 10 ? "0" : "") +
-         std::to_string(fraction);
-}
 
 std::string MadeText(int made, std::uint64_t totalBytes, const std::string& outputFolder,
                      const NumberSeparators& separators) {
@@ -38,10 +19,9 @@ std::string MadeText(int made, std::uint64_t totalBytes, const std::string& outp
 
 std::string SizeText(std::uint64_t totalBytes, const NumberSeparators& separators) {
   if (totalBytes >= kMegabyte)
-    return TwoDecimals(static_cast<double>(totalBytes) / kMegabyte, separators.decimal,
-                       separators.group) +
-           " MB";
-  return TwoDecimals(static_cast<double>(totalBytes) / kKilobyte, separators.decimal, "") + " KB";
+    return TwoDecimals(static_cast<double>(totalBytes) / kMegabyte, separators) + " MB";
+  return TwoDecimals(static_cast<double>(totalBytes) / kKilobyte, {separators.decimal, ""}) +
+         " KB";
 }
 
 RunMessage SuccessReport(int made, std::uint64_t totalBytes, const std::string& outputFolder,

@@ -4,13 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace corvelle {
+#include "common/NumberFormat.h"
 
-// The user's locale's separators, handed in so this needs no toolkit.
-struct NumberSeparators {
-  std::string decimal = ".";
-  std::string group = ",";
-};
+namespace corvelle {
 
 // Message-box styles of the reports: OK button plus information or error icon.
 inline constexpr int kReportSuccessStyle = 64;
