@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
@@ -23,13 +23,13 @@
 #include "run/ProcessScriptPath.h"
 #include "run/RunReport.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LocaleNumbers.h"
+#include "widgets/QtText.h"
 
 namespace corvelle {
 namespace {
 
 constexpr int kTimer1RunMs = 1000;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Waits with the window's events running. False when the program is closing: its event loops
 // no longer run, so the wait ended before its time.
@@ -42,11 +42,6 @@ bool PauseWithEvents(std::chrono::milliseconds time) {
   });
   loop.exec();
   return waited;
-}
-
-NumberSeparators LocaleSeparators() {
-  const QLocale locale;
-  return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
 }  // namespace
@@ -64,8 +59,7 @@ EncodingRunController::EncodingRunController(QWidget& form1, CorvelleState& stat
   const char* const buttonNames[] = {"Command5", "Command15", "Command4_0", "Command4_1"};
   for (std::size_t i = 0; i < buttons_.size(); ++i)
     buttons_[i] = FindControl<QWidget>(&form1, QString::fromLatin1(buttonNames[i]));
-  for (std::size_t i = 0; i < tagBoxes_.size(); ++i)
-    tagBoxes_[i] = FindControl<QWidget>(&form1, QStringLiteral("Text%1").arg(i + 2));
+  tagBoxes_ = TagEditorBoxes(&form1);
   list2_ = FindControl<QListWidget>(&form1, QStringLiteral("List2"));
   list3_ = FindControl<QListWidget>(&form1, QStringLiteral("List3"));
   sstab1_ = FindControl<QTabWidget>(&form1, QStringLiteral("SSTab1"));
@@ -96,7 +90,7 @@ void EncodingRunController::Command5_Click() {
   RunServices services;
   services.collect.processEvents = [] { QCoreApplication::processEvents(); };
   services.collect.pause = PauseWithEvents;
-  services.collect.onDelivered = [&lists](const std::string& path) { lists.Append(Text(path)); };
+  services.collect.onDelivered = [&lists](const std::string& path) { lists.Append(ToQString(path)); };
   services.onCollecting = [this] { ShowCollecting(); };
 
   const RunOutcome outcome = RunEncoding(request, services);
@@ -121,12 +115,12 @@ void EncodingRunController::Command5_Click() {
 }
 
 void EncodingRunController::LockWindow() {
-  for (QWidget* box : tagBoxes_) box->setProperty("readOnly", true);
+  tagBoxes_.SetReadOnly(true);
   const bool keepLockedItems = state_.LockId3Items.Text() != "False";
-  for (std::size_t i = 0; i < tagBoxes_.size(); ++i) {
-    // The title always goes; the others stay when the lock carries them to the next file.
-    if (i == 0 || !keepLockedItems) QMetaObject::invokeMethod(tagBoxes_[i], "clear");
-  }
+  // The title always goes; the others stay when the lock carries them to the next file.
+  tagBoxes_[TagEditorBoxes::kTitle]->clear();
+  if (!keepLockedItems)
+    for (QLineEdit* box : tagBoxes_) box->clear();
   timer1_->setInterval(kTimer1RunMs);
   timer2_->stop();
   EnableButtons(false);
@@ -153,7 +147,7 @@ void EncodingRunController::Report(const RunOutcome& outcome) {
     message = FailureReport(count, collected.made, collected.totalBytes, state_.OutputFolder,
                             LocaleSeparators());
   }
-  Dialogs::current().MessageBox(Text(message.text), message.style, Text(message.title));
+  Dialogs::current().MessageBox(ToQString(message.text), message.style, ToQString(message.title));
 }
 
 void EncodingRunController::RestoreAfterRun() {

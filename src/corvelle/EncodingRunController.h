@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "corvelle/TagEditorBoxes.h"
+
 class QListWidget;
 class QTabWidget;
 class QTimer;
@@ -60,7 +62,7 @@ class EncodingRunController : public QObject {
   bool running_ = false;
 
   std::array<QWidget*, 4> buttons_{};   // Command5, Command15, Command4_0, Command4_1
-  std::array<QWidget*, 5> tagBoxes_{};  // Text2 .. Text6
+  TagEditorBoxes tagBoxes_;
   QListWidget* list2_ = nullptr;
   QListWidget* list3_ = nullptr;
   QTabWidget* sstab1_ = nullptr;

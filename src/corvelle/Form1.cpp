@@ -30,17 +30,19 @@
 #include "corvelle/MainWindowEffect.h"
 #include "corvelle/Mp3Page.h"
 #include "corvelle/OptionPanelCaptionedFrame.h"
-#include "corvelle/OptionPanelColors.h"
+#include "widgets/Colours.h"
 #include "corvelle/OptionPanelFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "corvelle/OutputFolderFrame.h"
 #include "corvelle/PlacedControl.h"
 #include "corvelle/RenamePage.h"
 #include "corvelle/SourcePage.h"
+#include "corvelle/TagEditorBoxes.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
 #include "tags/GenreTable.h"
 #include "widgets/Fonts.h"
+#include "widgets/QtText.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowCentre.h"
 
@@ -59,17 +61,6 @@ constexpr int kCheck9LeftOff = 600;
 
 constexpr std::string_view kTrue = "True";
 constexpr int kEffectSteps = 500;
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A label that sizes itself to its text from its top left corner.
-QLabel* SizedLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-  auto* label = Inside(new QLabel(text, parent), name, left, top, 0, 0);
-  label->adjustSize();
-  return label;
-}
 
 // A frame whose caption is bold while the controls it holds keep the window's font; drawn as
 // every frame of the program is, its caption on the top border.
@@ -104,25 +95,6 @@ void Mirror(QAbstractButton* box, bool checked) {
 void Mirror(QComboBox* list, int position) {
   const QSignalBlocker quiet(list);
   list->setCurrentIndex(position);
-}
-
-void Colour(QWidget* widget, const QColor& back, const QColor& text) {
-  if (widget == nullptr) return;
-  // Buttons fill with the button role, labels with the window role.
-  QPalette palette = widget->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Window, back);
-    palette.setColor(group, QPalette::Button, back);
-    if (group == QPalette::Disabled) continue;
-    palette.setColor(group, QPalette::WindowText, text);
-    palette.setColor(group, QPalette::ButtonText, text);
-  }
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-void Back(QWidget* widget, const QColor& back) {
-  Colour(widget, back, widget->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 }  // namespace
@@ -196,7 +168,7 @@ void Form1::BuildEncodePage() {
   // The picture box's own label first: the page's controls lie above it.
   label7_0_ = SizedLabel(page, QStringLiteral("Label7_0"), QStringLiteral("Selected Encoder ="),
                          120, 3720);
-  Colour(label7_0_, kDarkBlue, kWhite);
+  SetColours(label7_0_, kDarkBlue, kWhite);
 
   frame1_ = new OutputFolderFrame(*state_, page);
   connect(frame1_, &OutputFolderFrame::timer1StopRequested, this, [this] { timer1_->stop(); });
@@ -209,13 +181,13 @@ void Form1::BuildEncodePage() {
   PaintOnNavy(text1_, kYellow);
   // The chooser's encoder buttons change the name through the panel's model.
   connect(frame2_, &OptionPanelFrame::modelChanged, this,
-          [this] { text1_->setText(Text(state_->optionPanel.EncoderName())); });
+          [this] { text1_->setText(ToQString(state_->optionPanel.EncoderName())); });
   auto* command4 = OnPage(new QPushButton(QStringLiteral("&Change Encoder"), page),
                           QStringLiteral("Command4_0"), 4320, 4080, 1455, 255);
   connect(command4, &QPushButton::clicked, this, [this] { Command4_Click(0); });
   check7_ = OnPage(new WrappedCheckBox(QStringLiteral("&Run minimized"), page),
                    QStringLiteral("Check7"), 120, 4440, 1335, 255);
-  Colour(check7_, kBlue, kWhite);
+  SetColours(check7_, kBlue, kWhite);
   // The caption needs a few pixels more than its design width in this font; the room to its
   // right is free up to "&Start encoding".
   check7_->resize(qMax(check7_->width(), check7_->sizeHint().width()), check7_->height());
@@ -239,25 +211,23 @@ void Form1::BuildMp3Page() {
     const char* label;
     const char* caption;
     int labelLeft, labelTop;
-    const char* box;
+    TagEditorBoxes::Box box;
     int left, top, width;
   };
   const TagRow rows[] = {
-      {"Label1", "Title:", 120, 360, "Text2", 1920, 360, 3135},
-      {"Label2", "Artist:", 360, 660, "Text3", 2160, 630, 3135},
-      {"Label3", "Album Name:", 600, 930, "Text4", 2400, 900, 3135},
-      {"Label4", "Year:", 600, 1260, "Text5", 1920, 1210, 615},
-      {"Label6", "Comment:", 360, 1590, "Text6", 2160, 1560, 3135},
+      {"Label1", "Title:", 120, 360, TagEditorBoxes::kTitle, 1920, 360, 3135},
+      {"Label2", "Artist:", 360, 660, TagEditorBoxes::kArtist, 2160, 630, 3135},
+      {"Label3", "Album Name:", 600, 930, TagEditorBoxes::kAlbum, 2400, 900, 3135},
+      {"Label4", "Year:", 600, 1260, TagEditorBoxes::kYear, 1920, 1210, 615},
+      {"Label6", "Comment:", 360, 1590, TagEditorBoxes::kComment, 2160, 1560, 3135},
   };
-  for (std::size_t i = 0; i < tagBoxes_.size(); ++i) {
-    const TagRow& row = rows[i];
+  for (const TagRow& row : rows) {
     QLabel* label = SizedLabel(frame4, QString::fromLatin1(row.label),
                                QString::fromLatin1(row.caption), row.labelLeft, row.labelTop);
     KeepWindowFont(label);
     label->adjustSize();
-    tagBoxes_[i] = Inside(LockedBox(new QLineEdit(frame4)), QString::fromLatin1(row.box),
-                          row.left, row.top, row.width, 285);
-    KeepWindowFont(tagBoxes_[i]);
+    KeepWindowFont(Inside(LockedBox(new QLineEdit(frame4)), TagEditorBoxes::Name(row.box),
+                          row.left, row.top, row.width, 285));
   }
   QLabel* label5 = SizedLabel(frame4, QStringLiteral("Label5"), QStringLiteral("Genre:"), 3240,
                               1260);
@@ -266,7 +236,7 @@ void Form1::BuildMp3Page() {
   combo2_ = DropDownList(frame4, QStringLiteral("Combo2"), 3960, 1210, 1575);
   KeepWindowFont(combo2_);
   for (const Genre& genre : GenreTable::ForList(GenreListOrder::Corvelle).Entries())
-    combo2_->addItem(Text(genre.name), static_cast<int>(genre.code));
+    combo2_->addItem(ToQString(genre.name), static_cast<int>(genre.code));
   connect(combo2_, &QComboBox::currentIndexChanged, this, &Form1::Combo2_Click);
 
   check8_ = Inside(new WrappedCheckBox(
@@ -291,7 +261,7 @@ void Form1::BuildRenamePage() {
                                  1215);
     KeepWindowFont(combo8_[slot]);
     PaintOnNavy(combo8_[slot], kYellow);
-    for (std::string_view field : kRenameFieldNames) combo8_[slot]->addItem(Text(field));
+    for (std::string_view field : kRenameFieldNames) combo8_[slot]->addItem(ToQString(field));
     connect(combo8_[slot], &QComboBox::currentIndexChanged, this,
             [this, k](int position) { Combo8_Click(k, position); });
     check4_[slot] = Inside(new QCheckBox(QStringLiteral("activate"), frame10),
@@ -314,7 +284,7 @@ void Form1::BuildRenamePage() {
     QComboBox* list = DropDownList(frame12, QString::fromLatin1(listName), 1080, listTop, 1575);
     KeepWindowFont(list);
     PaintOnNavy(list, kYellow);
-    for (std::string_view text : kSeparatorListTexts) list->addItem(Text(text), list->count());
+    for (std::string_view text : kSeparatorListTexts) list->addItem(ToQString(text), list->count());
     return list;
   };
   combo9_ = separatorList("Label11", QStringLiteral("between Tags"), 270, "Combo9", 360);
@@ -346,7 +316,7 @@ void Form1::BuildAboutPage() {
 
   check9_ = Inside(new WrappedCheckBox(QStringLiteral("Color Mode"), picture1_),
                    QStringLiteral("Check9"), kCheck9LeftOff, 120, 735, 615);
-  Back(check9_, kYellow);
+  SetBackColour(check9_, kYellow);
   auto* picture2 =
       Inside(new PictureBox(picture1_), QStringLiteral("Picture2"), 1440, 120, 2535, 615);
   picture2->SetPicture(NameSign(false));
@@ -357,7 +327,7 @@ void Form1::BuildAboutPage() {
   check5_ = Inside(new WrappedCheckBox(QStringLiteral("enable Effects on Startup / Shutdown"),
                                        picture1_),
                    QStringLiteral("Check5"), 4200, 120, 1335, 615);
-  Back(check5_, kYellow);
+  SetBackColour(check5_, kYellow);
 
   auto* text7 =
       Inside(new QPlainTextEdit(picture1_), QStringLiteral("Text7"), 120, 840, 5415, 3375);
@@ -392,10 +362,9 @@ void Form1::Form_Load() {
   // 1-4: tabs, the subbands list, the tag editor, the first tab.
   for (int tab : {kEncodeTab, kMp3Tab, kRenameTab}) sstab1_->setTabEnabled(tab, false);
   state.optionPanel.SetCombo5Enabled(false);
-  for (QLineEdit* box : tagBoxes_) {
-    box->setReadOnly(true);
-    box->clear();
-  }
+  const TagEditorBoxes tagBoxes(this);
+  tagBoxes.SetReadOnly(true);
+  for (QLineEdit* box : tagBoxes) box->clear();
   sstab1_->setCurrentIndex(kSourceTab);
   // 5.
   CentreOnScreen(this);
@@ -422,7 +391,7 @@ void Form1::Form_Load() {
   // 10.
   timer1_->start(kTimer1Ms);
   // 12.
-  text1_->setText(Text(state.optionPanel.EncoderName()));
+  text1_->setText(ToQString(state.optionPanel.EncoderName()));
   // 13: the renamer and the genre list show what the restore chose.
   ShowPatternAndGenre();
   // 14: colour mode once every box has its state.
@@ -547,28 +516,28 @@ void Form1::ApplyColorMode(bool on) {
   };
   if (on) {
     picture1_->PaintGradient(kBlueRgb, kRedRgb);
-    Back(check9_, kYellow);
+    SetBackColour(check9_, kYellow);
     check9_->move(Twips::toPx(kCheck9LeftOn), check9_->y());
-    Back(check5_, kYellow);
+    SetBackColour(check5_, kYellow);
     pagePictures_[0]->PaintGradient(kBlueRgb, kRedRgb);
     for (std::size_t i = 1; i < pagePictures_.size(); ++i)
       pagePictures_[i]->PaintGradient(kRedRgb, kBlueRgb);
-    Colour(named("Check6"), kPurple, kWhite);
-    Colour(named("Label12"), kDarkBlue, kWhite);
-    Colour(named("Label10"), kPurple, kWhite);
-    Colour(named("Label13"), kDarkRed, kWhite);
-    Colour(label7_0_, kDarkBlue, kWhite);
-    Colour(check7_, kBlue, kWhite);
+    SetColours(named("Check6"), kPurple, kWhite);
+    SetColours(named("Label12"), kDarkBlue, kWhite);
+    SetColours(named("Label10"), kPurple, kWhite);
+    SetColours(named("Label13"), kDarkRed, kWhite);
+    SetColours(label7_0_, kDarkBlue, kWhite);
+    SetColours(check7_, kBlue, kWhite);
   } else {
     picture1_->SetBackColor(face);
-    Back(check9_, face);
+    SetBackColour(check9_, face);
     check9_->move(Twips::toPx(kCheck9LeftOff), check9_->y());
-    Back(check5_, face);
+    SetBackColour(check5_, face);
     for (PictureBox* picture : pagePictures_) picture->SetBackColor(face);
     for (const char* name : {"Check6", "Label12", "Label10", "Label13"})
-      Colour(named(name), face, faceText);
-    Colour(label7_0_, face, faceText);
-    Colour(check7_, face, faceText);
+      SetColours(named(name), face, faceText);
+    SetColours(label7_0_, face, faceText);
+    SetColours(check7_, face, faceText);
   }
 }
 

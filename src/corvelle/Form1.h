@@ -132,7 +132,6 @@ class Form1 : public QWidget {
   QPushButton* command5_ = nullptr;
   QCheckBox* check8_ = nullptr;
   QCheckBox* check9_ = nullptr;
-  std::array<QLineEdit*, 5> tagBoxes_{};  // Text2 .. Text6
   QComboBox* combo2_ = nullptr;
   std::array<QComboBox*, 6> combo8_{};
   std::array<QCheckBox*, 6> check4_{};

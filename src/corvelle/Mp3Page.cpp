@@ -13,8 +13,10 @@
 #include "common/FileSpec.h"
 #include "corvelle/FindControl.h"
 #include "widgets/ListClick.h"
+#include "widgets/QtText.h"
 #include "corvelle/MainTabControl.h"
 #include "corvelle/Mp3Lists.h"
+#include "corvelle/TagEditorBoxes.h"
 #include "tags/GenreTable.h"
 #include "tags/Id3v1File.h"
 #include "widgets/Dialogs.h"
@@ -24,7 +26,8 @@
 namespace corvelle {
 namespace {
 
-enum Box { kTitle, kArtist, kAlbum, kYear, kComment };
+using Box = TagEditorBoxes::Box;
+using enum TagEditorBoxes::Box;
 
 const QString kTitleCaption = QStringLiteral("Corvelle");
 const QString kAccessDenied = QStringLiteral("Access denied!");
@@ -46,17 +49,13 @@ QTabWidget* TabControlHolding(QWidget* widget) {
   return nullptr;
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 Mp3Page::Mp3Page(CorvelleState& state, QWidget* root, ShellOpenPrograms programs)
     : QObject(root), state_(state), programs_(std::move(programs)) {
   list2_ = FindControl<QListWidget>(root, QStringLiteral("List2"));
   lists_ = std::make_unique<Mp3Lists>(list2_, FindControl<QListWidget>(root, QStringLiteral("List3")));
-  const char* const boxNames[] = {"Text2", "Text3", "Text4", "Text5", "Text6"};
-  for (std::size_t i = 0; i < boxes_.size(); ++i)
-    boxes_[i] = FindControl<QLineEdit>(root, QString::fromLatin1(boxNames[i]));
+  boxes_ = TagEditorBoxes(root);
   combo2_ = FindControl<QComboBox>(root, QStringLiteral("Combo2"));
   command6_ = FindControl<QPushButton>(root, QStringLiteral("Command6"));
   command7_ = FindControl<QPushButton>(root, QStringLiteral("Command7"));
@@ -79,10 +78,6 @@ QString Mp3Page::SelectedPath() const {
   return row >= 0 ? list2_->item(row)->text() : QString();
 }
 
-void Mp3Page::SetBoxesReadOnly(bool readOnly) {
-  for (QLineEdit* box : boxes_) box->setReadOnly(readOnly);
-}
-
 void Mp3Page::ResetGenre() { combo2_->setCurrentIndex(GenreTable::kResetPosition); }
 
 // The title box takes the file's name; without the lock the other values go too.
@@ -90,18 +85,18 @@ void Mp3Page::ShowFileNameAsTitle(const QString& path) {
   std::string folder;
   std::string fileName;
   dufile_SplitFileSpec(path.toStdString(), folder, fileName);
-  boxes_[kTitle]->setText(Text(fileName));
+  boxes_[kTitle]->setText(ToQString(fileName));
   if (Locked()) return;
   ResetGenre();
   for (Box box : {kYear, kArtist, kAlbum, kComment}) boxes_[box]->clear();
 }
 
 void Mp3Page::ShowTagText(const Id3v1Tag& tag) {
-  boxes_[kTitle]->setText(Text(tag.title));
-  boxes_[kArtist]->setText(Text(tag.artist));
-  boxes_[kAlbum]->setText(Text(tag.album));
-  boxes_[kYear]->setText(Text(tag.year));
-  boxes_[kComment]->setText(Text(tag.comment));
+  boxes_[kTitle]->setText(ToQString(tag.title));
+  boxes_[kArtist]->setText(ToQString(tag.artist));
+  boxes_[kAlbum]->setText(ToQString(tag.album));
+  boxes_[kYear]->setText(ToQString(tag.year));
+  boxes_[kComment]->setText(ToQString(tag.comment));
 }
 
 void Mp3Page::ShowAccessDenied() {
@@ -117,7 +112,7 @@ void Mp3Page::List2_Click() {
   if (path.isEmpty()) return;
   command7_->setEnabled(true);
   command6_->setEnabled(true);
-  SetBoxesReadOnly(false);
+  boxes_.SetReadOnly(false);
 
   const TagResult read = ReadTag(path.toStdString());
   switch (read.outcome) {
@@ -130,7 +125,7 @@ void Mp3Page::List2_Click() {
       break;
     case TagOutcome::TagFound: {
       command11_->setEnabled(true);
-      SetBoxesReadOnly(true);
+      boxes_.SetReadOnly(true);
       command7_->setEnabled(false);
       ShowTagText(read.tag);
       // A code outside the table leaves the list where it was.
@@ -165,7 +160,7 @@ void Mp3Page::Command7_Click() {
   }
   command7_->setEnabled(false);
   command6_->setEnabled(true);
-  SetBoxesReadOnly(true);
+  boxes_.SetReadOnly(true);
 }
 
 void Mp3Page::Command6_Click() {
@@ -177,7 +172,7 @@ void Mp3Page::Command6_Click() {
     ShowAccessDenied();
   command7_->setEnabled(true);
   command6_->setEnabled(false);
-  SetBoxesReadOnly(false);
+  boxes_.SetReadOnly(false);
 }
 
 void Mp3Page::Command10_Click() {
@@ -186,7 +181,7 @@ void Mp3Page::Command10_Click() {
     sstab1->setTabEnabled(kMp3Tab, false);
     sstab1->setTabEnabled(kRenameTab, false);
   }
-  SetBoxesReadOnly(true);
+  boxes_.SetReadOnly(true);
   for (QLineEdit* box : boxes_) box->clear();
   lists_->Clear();
   command11_->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "corvelle/TagEditorBoxes.h"
 #include "platform/ShellOpen.h"
 
 class QComboBox;
@@ -49,7 +50,6 @@ class Mp3Page : public QObject {
 
   bool Locked() const;
   QString SelectedPath() const;
-  void SetBoxesReadOnly(bool readOnly);
   void ShowFileNameAsTitle(const QString& path);
   // Title, artist, album, year and comment of a tag in their boxes.
   void ShowTagText(const Id3v1Tag& tag);
@@ -59,8 +59,7 @@ class Mp3Page : public QObject {
   ShellOpenPrograms programs_;
   std::unique_ptr<Mp3Lists> lists_;
   QListWidget* list2_ = nullptr;
-  // Text2 title, Text3 artist, Text4 album, Text5 year, Text6 comment.
-  std::array<QLineEdit*, 5> boxes_{};
+  TagEditorBoxes boxes_;
   QComboBox* combo2_ = nullptr;
   QPushButton* command6_ = nullptr;
   QPushButton* command7_ = nullptr;
