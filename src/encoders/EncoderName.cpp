@@ -1,36 +1,7 @@
 // The four encoders: their display names, kinds and executable patterns.
 #include "encoders/EncoderName.h"
 
-#include <cctype>
-
 namespace corvelle {
-namespace {
-
-char Folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-// Glob match with "*" and "?", case folded; iterative with one backtrack point.
-bool GlobMatches(std::string_view text, std::string_view pattern) {
-  std::size_t t = 0, p = 0;
-  std::size_t starAt = std::string_view::npos, resumeAt = 0;
-  while (t < text.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      starAt = p++;
-      resumeAt = t;
-    } else if (p < pattern.size() && (pattern[p] == '?' || Folded(pattern[p]) == Folded(text[t]))) {
-      ++p;
-      ++t;
-    } else if (starAt != std::string_view::npos) {
-      p = starAt + 1;
-      t = ++resumeAt;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
-}  // namespace
 
 std::string_view EncoderNameOf(EncoderKind kind) {
   switch (kind) {
@@ -62,10 +33,6 @@ std::string_view ExecutablePattern(EncoderKind kind, PathStyle style) {
     case EncoderKind::Dwav2mp3: break;
   }
   return windows ? "dwav2mp3.exe" : "dwav2mp3";
-}
-
-bool MatchesExecutablePattern(const std::string& fileName, EncoderKind kind, PathStyle style) {
-  return GlobMatches(fileName, ExecutablePattern(kind, style));
 }
 
 }  // namespace corvelle

@@ -26,12 +26,8 @@ EncoderKind KindOf(const std::string& encoderName);
 // one encoder explicitly (the ACM-menu mode of DWAV2MP3), where KindOf's fallback must not apply.
 bool IsExactly(const std::string& encoderName, EncoderKind kind);
 
-// The file pattern the chooser offers: "l3e*.exe" ... on Windows, "l3e*" ... natively.
+// The file pattern the chooser offers: "l3e*.exe" ... on Windows, "l3e*" ... natively; the
+// chooser's file list matches it without regard to case (widgets/FilePattern).
 std::string_view ExecutablePattern(EncoderKind kind, PathStyle style = kNativePathStyle);
-
-// Whether a file name fits the encoder's pattern, without regard to case ("*" any run of
-// characters, "?" one character).
-bool MatchesExecutablePattern(const std::string& fileName, EncoderKind kind,
-                              PathStyle style = kNativePathStyle);
 
 }  // namespace corvelle

@@ -220,11 +220,11 @@ void OptionPanelModel::RestoreBitrateSelection(BitrateRestoreVariant variant) {
   if (table == nullptr) return;
   ChangeScope scope(*this);
   if (const auto known = EntryPosition(table->entries, options_.*(table->field))) {
-    SetCombo1(*known);
+    SetPosition(PanelControl::Combo1, *known);
     return;
   }
   const int fallback = BitrateFallback(*table, variant);
-  SetCombo1(fallback);
+  SetPosition(PanelControl::Combo1, fallback);
   Assign(table->field, *EntryFragment(table->entries, fallback));
 }
 

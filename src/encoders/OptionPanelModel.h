@@ -87,42 +87,6 @@ class OptionPanelModel {
   // The chooser's encoder button: EncoderName, the arrangement and the chooser's restore.
   void ChooseEncoder(const std::string& encoderName);
 
-  // Named forms of the above.
-  bool Check1Checked() const { return IsOn(PanelControl::Check1); }
-  bool Check2Checked() const { return IsOn(PanelControl::Check2); }
-  bool Check3Checked() const { return IsOn(PanelControl::Check3); }
-  bool Check10Checked() const { return IsOn(PanelControl::Check10); }
-  bool Check11Checked() const { return IsOn(PanelControl::Check11); }
-  void SetCheck1(bool checked) { SetOn(PanelControl::Check1, checked); }
-  void SetCheck2(bool checked) { SetOn(PanelControl::Check2, checked); }
-  void SetCheck3(bool checked) { SetOn(PanelControl::Check3, checked); }
-  void SetCheck10(bool checked) { SetOn(PanelControl::Check10, checked); }
-  void SetCheck11(bool checked) { SetOn(PanelControl::Check11, checked); }
-
-  bool Option1Selected() const { return IsOn(PanelControl::Option1); }
-  bool Option2Selected() const { return IsOn(PanelControl::Option2); }
-  bool Option3Selected() const { return IsOn(PanelControl::Option3); }
-  bool Option4Selected() const { return IsOn(PanelControl::Option4); }
-  void SetOption1(bool selected) { SetOn(PanelControl::Option1, selected); }
-  void SetOption2(bool selected) { SetOn(PanelControl::Option2, selected); }
-  void SetOption3(bool selected) { SetOn(PanelControl::Option3, selected); }
-  void SetOption4(bool selected) { SetOn(PanelControl::Option4, selected); }
-
-  int Combo1Position() const { return Position(PanelControl::Combo1); }
-  int Combo3Position() const { return Position(PanelControl::Combo3); }
-  int Combo4Position() const { return Position(PanelControl::Combo4); }
-  int Combo5Position() const { return Position(PanelControl::Combo5); }
-  int Combo6Position() const { return Position(PanelControl::Combo6); }
-  int Combo7Position() const { return Position(PanelControl::Combo7); }
-  int Combo11Position() const { return Position(PanelControl::Combo11); }
-  bool SetCombo1(int position) { return SetPosition(PanelControl::Combo1, position); }
-  bool SetCombo3(int position) { return SetPosition(PanelControl::Combo3, position); }
-  bool SetCombo4(int position) { return SetPosition(PanelControl::Combo4, position); }
-  bool SetCombo5(int position) { return SetPosition(PanelControl::Combo5, position); }
-  bool SetCombo6(int position) { return SetPosition(PanelControl::Combo6, position); }
-  bool SetCombo7(int position) { return SetPosition(PanelControl::Combo7, position); }
-  bool SetCombo11(int position) { return SetPosition(PanelControl::Combo11, position); }
-
  private:
   static constexpr std::size_t kControlCount = static_cast<std::size_t>(PanelControl::Combo11) + 1;
 

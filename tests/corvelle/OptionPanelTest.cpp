@@ -225,10 +225,10 @@ TEST_F(OptionPanelTest, ChoosingTheSelectedEntryRunsItsHandlerAgain) {
 
 TEST_F(OptionPanelTest, MirrorsTheModelWithoutRunningHandlersTwice) {
   QSignalSpy changes(panel_, &OptionPanelFrame::modelChanged);
-  model_.SetCheck2(true);
-  model_.SetOption2(true);
-  model_.SetCombo11(2);
-  model_.SetCombo4(0);
+  model_.SetOn(PanelControl::Check2, true);
+  model_.SetOn(PanelControl::Option2, true);
+  model_.SetPosition(PanelControl::Combo11, 2);
+  model_.SetPosition(PanelControl::Combo4, 0);
   EXPECT_TRUE(Find<QAbstractButton>("Check2")->isChecked());
   EXPECT_TRUE(Find<QAbstractButton>("Option2")->isChecked());
   EXPECT_FALSE(Find<QAbstractButton>("Option1")->isChecked());
@@ -237,7 +237,7 @@ TEST_F(OptionPanelTest, MirrorsTheModelWithoutRunningHandlersTwice) {
   EXPECT_EQ(changes.count(), 4);
 
   // The model may leave both option buttons off; so do the widgets.
-  model_.SetOption2(false);
+  model_.SetOn(PanelControl::Option2, false);
   EXPECT_FALSE(Find<QAbstractButton>("Option1")->isChecked());
   EXPECT_FALSE(Find<QAbstractButton>("Option2")->isChecked());
 
@@ -271,11 +271,11 @@ TEST_F(OptionPanelTest, GivesTheModelItsPreviousHandlerBack) {
   model.onChanged = [&calls] { ++calls; };
   {
     OptionPanelFrame panel(model);
-    model.SetCheck1(true);
+    model.SetOn(PanelControl::Check1, true);
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(panel.control(PanelControl::Check1))->isChecked());
     EXPECT_EQ(calls, 1);
   }
-  model.SetCheck1(false);
+  model.SetOn(PanelControl::Check1, false);
   EXPECT_EQ(calls, 2);
 }
 

@@ -33,7 +33,7 @@ TEST(BitrateTable, EveryEntryOfTheListYieldsItsEncodersFragment) {
     model.ArrangeForEncoder();
     ASSERT_EQ(model.Combo1Entries().size(), c.count);
     for (std::size_t i = 0; i < c.count; ++i) {
-      ASSERT_TRUE(model.SetCombo1(static_cast<int>(i)));
+      ASSERT_TRUE(model.SetPosition(PanelControl::Combo1, static_cast<int>(i)));
       EXPECT_EQ(model.Options().*c.field, ExpectedFragment(c.kind, model.Combo1Entries()[i]))
           << c.name << " " << i;
     }

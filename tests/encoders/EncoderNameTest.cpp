@@ -1,4 +1,4 @@
-// Encoder names: exact comparison, the DWAV2MP3 fallback and the executable patterns.
+// Encoder names: exact comparison and the DWAV2MP3 fallback.
 #include "encoders/EncoderName.h"
 
 #include <gtest/gtest.h>
@@ -32,34 +32,6 @@ TEST(EncoderName, IsExactlyNamesOneEncoderWithoutTheFallback) {
     EXPECT_EQ(KindOf(std::string(EncoderNameOf(kind))), kind);
     EXPECT_TRUE(IsExactly(std::string(EncoderNameOf(kind)), kind));
   }
-}
-
-TEST(EncoderName, ExecutablePatternsMatchWithoutRegardToCase) {
-  const struct {
-    std::string file;
-    EncoderKind kind;
-    PathStyle style;
-    bool matches;
-  } cases[] = {
-      {"l3enc.exe", EncoderKind::L3enc, PathStyle::Windows, true},
-      {"L3E.EXE", EncoderKind::L3enc, PathStyle::Windows, true},
-      {"l3enc", EncoderKind::L3enc, PathStyle::Windows, false},
-      {"xl3enc.exe", EncoderKind::L3enc, PathStyle::Windows, false},
-      {"l3enc", EncoderKind::L3enc, PathStyle::Posix, true},
-      {"L3Encoder", EncoderKind::L3enc, PathStyle::Posix, true},
-      {"l3", EncoderKind::L3enc, PathStyle::Posix, false},
-      {"TOMPG.EXE", EncoderKind::Tompg, PathStyle::Windows, true},
-      {"tompg", EncoderKind::Tompg, PathStyle::Posix, true},
-      {"tompg2", EncoderKind::Tompg, PathStyle::Posix, false},
-      {"tompg.exe", EncoderKind::Tompg, PathStyle::Posix, false},
-      {"dwav2mp3.exe", EncoderKind::Dwav2mp3, PathStyle::Windows, true},
-      {"DWAV2MP3", EncoderKind::Dwav2mp3, PathStyle::Posix, true},
-      {"bladeenc.exe", EncoderKind::BladeEnc, PathStyle::Windows, true},
-      {"bladeenc", EncoderKind::BladeEnc, PathStyle::Posix, true},
-      {"BladeEnc.sh", EncoderKind::BladeEnc, PathStyle::Posix, false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(MatchesExecutablePattern(c.file, c.kind, c.style), c.matches) << c.file;
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ TEST(OptionPanelModel, StartsAsTheWindowDefinesIt) {
   for (PanelControl check : {PanelControl::Check1, PanelControl::Check2, PanelControl::Check3,
                              PanelControl::Check10, PanelControl::Check11})
     EXPECT_FALSE(model.IsOn(check)) << ControlName(check);
-  EXPECT_TRUE(model.Option1Selected());
-  EXPECT_FALSE(model.Option2Selected());
-  EXPECT_TRUE(model.Option3Selected());
-  EXPECT_FALSE(model.Option4Selected());
+  EXPECT_TRUE(model.IsOn(PanelControl::Option1));
+  EXPECT_FALSE(model.IsOn(PanelControl::Option2));
+  EXPECT_TRUE(model.IsOn(PanelControl::Option3));
+  EXPECT_FALSE(model.IsOn(PanelControl::Option4));
   for (PanelControl list : {PanelControl::Combo1, PanelControl::Combo3, PanelControl::Combo4,
                             PanelControl::Combo5, PanelControl::Combo6, PanelControl::Combo7,
                             PanelControl::Combo11})
@@ -60,30 +60,30 @@ TEST(OptionPanelModel, CheckBoxesWriteTheirFragmentsAndClearThem) {
 
 TEST(OptionPanelModel, OptionButtonsOfAFrameExcludeEachOther) {
   OptionPanelModel model;
-  model.SetOption4(true);
-  EXPECT_FALSE(model.Option3Selected());
+  model.SetOn(PanelControl::Option4, true);
+  EXPECT_FALSE(model.IsOn(PanelControl::Option3));
   EXPECT_EQ(model.Options().OriginalTag, "");
   EXPECT_EQ(model.Options().CopyTag, "-copy");
-  model.SetOption3(true);
-  EXPECT_FALSE(model.Option4Selected());
+  model.SetOn(PanelControl::Option3, true);
+  EXPECT_FALSE(model.IsOn(PanelControl::Option4));
   EXPECT_EQ(model.Options().OriginalTag, "-original");
   EXPECT_EQ(model.Options().CopyTag, "");
 
-  model.SetOption2(true);
-  EXPECT_FALSE(model.Option1Selected());
+  model.SetOn(PanelControl::Option2, true);
+  EXPECT_FALSE(model.IsOn(PanelControl::Option1));
   EXPECT_EQ(model.Options().AcmGui, "-_acmgui");
-  model.SetOption1(true);
-  EXPECT_FALSE(model.Option2Selected());
+  model.SetOn(PanelControl::Option1, true);
+  EXPECT_FALSE(model.IsOn(PanelControl::Option2));
   EXPECT_EQ(model.Options().AcmGui, "");
   // The other frame's buttons were not touched.
-  EXPECT_TRUE(model.Option3Selected());
+  EXPECT_TRUE(model.IsOn(PanelControl::Option3));
 }
 
 TEST(OptionPanelModel, DeselectingAnOptionButtonLeavesBothOffAndTheFieldsAlone) {
   OptionPanelModel model;
-  model.SetOption3(false);
-  EXPECT_FALSE(model.Option3Selected());
-  EXPECT_FALSE(model.Option4Selected());
+  model.SetOn(PanelControl::Option3, false);
+  EXPECT_FALSE(model.IsOn(PanelControl::Option3));
+  EXPECT_FALSE(model.IsOn(PanelControl::Option4));
   EXPECT_EQ(model.Options().OriginalTag, "-original");
 }
 
@@ -124,12 +124,12 @@ TEST(OptionPanelModel, FixedListsMapEveryPositionToItsFragment) {
 TEST(OptionPanelModel, HighQualitySetsTheModelPerFrameWhileItsListKeepsItsEntry) {
   OptionPanelModel model;
   model.SetEncoderName("Fraunhofer L3ENC");
-  model.SetCombo7(1);
-  model.SetCheck1(true);
+  model.SetPosition(PanelControl::Combo7, 1);
+  model.SetOn(PanelControl::Check1, true);
   EXPECT_EQ(model.Options().HighQuality, "-hq");
   EXPECT_EQ(model.Options().TompgModelPerFrame, "-P2");
-  EXPECT_EQ(model.Combo7Position(), 1);
-  model.SetCombo7(0);
+  EXPECT_EQ(model.Position(PanelControl::Combo7), 1);
+  model.SetPosition(PanelControl::Combo7, 0);
   EXPECT_EQ(model.Options().TompgModelPerFrame, "-P0");
   EXPECT_EQ(model.Options().HighQuality, "-hq");
 }
@@ -137,12 +137,12 @@ TEST(OptionPanelModel, HighQualitySetsTheModelPerFrameWhileItsListKeepsItsEntry)
 TEST(OptionPanelModel, OnlyJointStereoEnablesTheSubbandsListWhichKeepsItsFragment) {
   OptionPanelModel model;
   model.SetCombo5Enabled(false);
-  model.SetCombo4(1);
+  model.SetPosition(PanelControl::Combo4, 1);
   EXPECT_TRUE(model.Combo5Enabled());
-  model.SetCombo5(1);
+  model.SetPosition(PanelControl::Combo5, 1);
   for (int mode : {0, 2, 3, 4}) {
-    model.SetCombo4(1);
-    model.SetCombo4(mode);
+    model.SetPosition(PanelControl::Combo4, 1);
+    model.SetPosition(PanelControl::Combo4, mode);
     EXPECT_FALSE(model.Combo5Enabled()) << mode;
     EXPECT_EQ(model.Options().TompgSubbands, "-N8");
   }
@@ -151,23 +151,23 @@ TEST(OptionPanelModel, OnlyJointStereoEnablesTheSubbandsListWhichKeepsItsFragmen
 TEST(OptionPanelModel, CrcIsOneFieldForBothEncoders) {
   OptionPanelModel model;
   model.SetEncoderName("Fraunhofer L3ENC");
-  model.SetCheck2(true);
+  model.SetOn(PanelControl::Check2, true);
   model.SetEncoderName("Blade's MP3 Encoder");
   EXPECT_EQ(model.Options().Crc, "-crc");
 }
 
 TEST(OptionPanelModel, HandlersRunOnlyWhenTheStateChanges) {
   OptionPanelModel model;
-  model.SetCombo7(1);
-  model.SetCheck1(true);  // writes "-P2" over the list's "-P1"
-  model.SetCombo7(1);     // same position: no handler
+  model.SetPosition(PanelControl::Combo7, 1);
+  model.SetOn(PanelControl::Check1, true);  // writes "-P2" over the list's "-P1"
+  model.SetPosition(PanelControl::Combo7, 1);     // same position: no handler
   EXPECT_EQ(model.Options().TompgModelPerFrame, "-P2");
-  model.SetCheck1(true);  // same state: no handler
+  model.SetOn(PanelControl::Check1, true);  // same state: no handler
   model.SetField(&F::HighQuality, "x");
-  model.SetCheck1(true);
+  model.SetOn(PanelControl::Check1, true);
   EXPECT_EQ(model.Options().HighQuality, "x");
   model.SetField(&F::OriginalTag, "x");
-  model.SetOption3(true);  // already selected
+  model.SetOn(PanelControl::Option3, true);  // already selected
   EXPECT_EQ(model.Options().OriginalTag, "x");
 
   // A click on the entry already chosen runs the handler regardless.
@@ -179,11 +179,11 @@ TEST(OptionPanelModel, ReportsEachChangingCallOnceAndNoOpsNotAtAll) {
   OptionPanelModel model;
   int reports = 0;
   model.onChanged = [&] { ++reports; };
-  model.SetCheck1(true);  // state and two fields
+  model.SetOn(PanelControl::Check1, true);  // state and two fields
   EXPECT_EQ(reports, 1);
-  model.SetCheck1(true);
-  model.SetCombo3(-1);
-  model.SetCombo3(9);
+  model.SetOn(PanelControl::Check1, true);
+  model.SetPosition(PanelControl::Combo3, -1);
+  model.SetPosition(PanelControl::Combo3, 9);
   model.SetField(&F::Crc, "");
   EXPECT_EQ(reports, 1);
   model.ChooseEncoder("Xing TOMPG");  // name, refill, selection and field
@@ -193,28 +193,28 @@ TEST(OptionPanelModel, ReportsEachChangingCallOnceAndNoOpsNotAtAll) {
 TEST(OptionPanelModel, BitrateClickWritesTheFieldOfTheEncoderNamed) {
   OptionPanelModel model;  // Combo1 still holds the L3ENC entries
   model.SetEncoderName("Xing TOMPG");
-  model.SetCombo1(2);
+  model.SetPosition(PanelControl::Combo1, 2);
   EXPECT_EQ(model.Options().TompgBitrate, "-B56");
   EXPECT_EQ(model.Options().L3encBitrate, "");
-  model.SetCombo1(9);  // TOMPG has no position 9
+  model.SetPosition(PanelControl::Combo1, 9);  // TOMPG has no position 9
   EXPECT_EQ(model.Options().TompgBitrate, "-B56");
 
   model.SetEncoderName("Blade's MP3 Encoder");
-  model.SetCombo1(10);
+  model.SetPosition(PanelControl::Combo1, 10);
   EXPECT_EQ(model.Options().BladeBitrate, "-192");
 
   model.SetEncoderName("Denial DWAV2MP3");
   EncoderOptionSet before = model.Options();
-  model.SetCombo1(0);
+  model.SetPosition(PanelControl::Combo1, 0);
   EXPECT_EQ(model.Options(), before);
 }
 
 TEST(OptionPanelModel, RefillPutsTheEncodersBitratesAndClearsTheSelection) {
   OptionPanelModel model;
   model.SetEncoderName("Fraunhofer L3ENC");
-  model.SetCombo1(8);
+  model.SetPosition(PanelControl::Combo1, 8);
   model.RefillCombo1(EncoderKind::Tompg);
-  EXPECT_EQ(model.Combo1Position(), -1);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), -1);
   EXPECT_EQ(model.Combo1Holds(), EncoderKind::Tompg);
   EXPECT_EQ(model.Combo1Entries(),
             (std::vector<std::string>{"24", "32", "56", "64", "96", "112", "128", "160"}));
@@ -222,10 +222,10 @@ TEST(OptionPanelModel, RefillPutsTheEncodersBitratesAndClearsTheSelection) {
   EXPECT_EQ(model.Combo1Entries(),
             (std::vector<std::string>{"32", "40", "48", "56", "64", "80", "96", "112", "128",
                                       "160", "192", "224", "256", "320"}));
-  model.SetCombo1(13);
+  model.SetPosition(PanelControl::Combo1, 13);
   model.RefillCombo1(EncoderKind::Dwav2mp3);  // neither emptied nor refilled
   EXPECT_EQ(model.Combo1Holds(), EncoderKind::BladeEnc);
-  EXPECT_EQ(model.Combo1Position(), 13);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), 13);
   EXPECT_EQ(model.Options().L3encBitrate, "-br 128000");
 }
 
@@ -261,7 +261,7 @@ TEST(OptionPanelModel, BitrateRestoresSelectKnownFragmentsOrTheirFallbacks) {
     model.SetField(c.field, c.stored);
     model.ArrangeForEncoder();
     model.RestoreBitrateSelection(c.variant);
-    EXPECT_EQ(model.Combo1Position(), c.position) << c.encoder << " " << c.stored;
+    EXPECT_EQ(model.Position(PanelControl::Combo1), c.position) << c.encoder << " " << c.stored;
     EXPECT_EQ(model.Options().*c.field, c.fragment) << c.encoder << " " << c.stored;
   }
 }
@@ -269,10 +269,10 @@ TEST(OptionPanelModel, BitrateRestoresSelectKnownFragmentsOrTheirFallbacks) {
 TEST(OptionPanelModel, FallbackFragmentIsSetEvenWhenTheListAlreadyStandsThere) {
   OptionPanelModel model;
   model.ChooseEncoder("Fraunhofer L3ENC");  // "-br 112000" is not set yet: the fallback, 7
-  EXPECT_EQ(model.Combo1Position(), 7);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), 7);
   model.SetField(&F::L3encBitrate, "junk");
   model.RestoreBitrateSelection(BitrateRestoreVariant::Chooser);
-  EXPECT_EQ(model.Combo1Position(), 7);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), 7);
   EXPECT_EQ(model.Options().L3encBitrate, "-br 112000");
 }
 
@@ -285,16 +285,16 @@ TEST(OptionPanelModel, ChoosingEncodersKeepsTheOtherEncodersFields) {
   model.SetOptions(stored);
 
   model.ChooseEncoder("Blade's MP3 Encoder");
-  EXPECT_EQ(model.Combo1Position(), 10);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), 10);
   model.ChooseEncoder("Xing TOMPG");
-  EXPECT_EQ(model.Combo1Position(), 6);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), 6);
   EXPECT_EQ(model.Options().L3encBitrate, "odd");
   model.ChooseEncoder("Denial DWAV2MP3");
   EXPECT_EQ(model.EncoderName(), "Denial DWAV2MP3");
   EXPECT_EQ(model.Combo1Holds(), EncoderKind::Tompg);
-  EXPECT_EQ(model.Combo1Position(), 6);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), 6);
   model.ChooseEncoder("Fraunhofer L3ENC");
-  EXPECT_EQ(model.Combo1Position(), 7);
+  EXPECT_EQ(model.Position(PanelControl::Combo1), 7);
   EXPECT_EQ(model.Options().L3encBitrate, "-br 112000");
   EXPECT_EQ(model.Options().TompgBitrate, "-B128");
   EXPECT_EQ(model.Options().BladeBitrate, "-192");

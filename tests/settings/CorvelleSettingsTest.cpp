@@ -49,16 +49,16 @@ TEST(CorvelleSettings, MissingFileGivesTheStartStateAndAFullSave) {
   expected.OriginalTag = "-original";
   expected.TaskPriority = "-prio=Idle";
   EXPECT_EQ(panel.Options(), expected);
-  EXPECT_FALSE(panel.Check2Checked());
-  EXPECT_TRUE(panel.Option3Selected());
-  EXPECT_FALSE(panel.Option4Selected());
-  EXPECT_TRUE(panel.Option1Selected());
-  EXPECT_EQ(panel.Combo11Position(), 5);
-  EXPECT_EQ(panel.Combo4Position(), 4);
-  EXPECT_EQ(panel.Combo3Position(), 2);  // "III", not "default"
-  EXPECT_EQ(panel.Combo5Position(), 4);
-  EXPECT_EQ(panel.Combo7Position(), 3);
-  EXPECT_EQ(panel.Combo6Position(), 2);
+  EXPECT_FALSE(panel.IsOn(PanelControl::Check2));
+  EXPECT_TRUE(panel.IsOn(PanelControl::Option3));
+  EXPECT_FALSE(panel.IsOn(PanelControl::Option4));
+  EXPECT_TRUE(panel.IsOn(PanelControl::Option1));
+  EXPECT_EQ(panel.Position(PanelControl::Combo11), 5);
+  EXPECT_EQ(panel.Position(PanelControl::Combo4), 4);
+  EXPECT_EQ(panel.Position(PanelControl::Combo3), 2);  // "III", not "default"
+  EXPECT_EQ(panel.Position(PanelControl::Combo5), 4);
+  EXPECT_EQ(panel.Position(PanelControl::Combo7), 3);
+  EXPECT_EQ(panel.Position(PanelControl::Combo6), 2);
   EXPECT_FALSE(panel.Combo5Enabled());
   for (const RenameSlot& slot : state.renamePattern.Slots()) EXPECT_EQ(slot, RenameSlot{});
   EXPECT_EQ(state.renamePattern.betweenTags(), "_-_");
@@ -223,19 +223,19 @@ TEST(CorvelleSettings, OptionButtonsFollowOriginalCopyAndAcmKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
     const OptionPanelModel& panel = RestoreAndSave(c.ini).state.optionPanel;
-    EXPECT_EQ(panel.Option3Selected(), c.option3);
-    EXPECT_EQ(panel.Option4Selected(), c.option4);
+    EXPECT_EQ(panel.IsOn(PanelControl::Option3), c.option3);
+    EXPECT_EQ(panel.IsOn(PanelControl::Option4), c.option4);
     EXPECT_EQ(panel.Options().OriginalTag, c.originalTag);
     EXPECT_EQ(panel.Options().CopyTag, c.copyTag);
   }
   for (const char* stored : {"-_acmgui", "x"}) {
     SCOPED_TRACE(stored);
     const Restored r = RestoreAndSave(std::string("[DWAV2MP3_Options]\nAcmGui=") + stored + "\n");
-    EXPECT_TRUE(r.state.optionPanel.Option2Selected());
+    EXPECT_TRUE(r.state.optionPanel.IsOn(PanelControl::Option2));
     EXPECT_EQ(SavedValue(r.saved, "DWAV2MP3_Options", "AcmGui"), "-_acmgui");
   }
   const OptionPanelModel& preserve = RestoreAndSave("[DWAV2MP3_Options]\nAcmGui=\n").state.optionPanel;
-  EXPECT_TRUE(preserve.Option1Selected());
+  EXPECT_TRUE(preserve.IsOn(PanelControl::Option1));
   EXPECT_EQ(preserve.Options().AcmGui, "");
 }
 
@@ -268,7 +268,7 @@ TEST(CorvelleSettings, TheSelectedEncodersBitrateSelectsItsEntry) {
     ini += std::string("[TOMPG_Options]\nBitrate=") + c.tompg + "\n";
     const Restored r = RestoreAndSave(ini);
     const OptionPanelModel& panel = r.state.optionPanel;
-    ASSERT_EQ(panel.Combo1Position(), c.combo1);
+    ASSERT_EQ(panel.Position(PanelControl::Combo1), c.combo1);
     if (c.shown) {
       EXPECT_EQ(panel.Combo1Entries()[c.combo1], c.shown);
     }
@@ -432,7 +432,7 @@ TEST(CorvelleSettings, AStoredFileRestoresAndSavesUnchanged) {
       "1stSeparator=2\n2ndSeparator=1\n";
   const Restored r = RestoreAndSave(ini);
   EXPECT_EQ(r.state.EncoderPath, "d:\\enc\\l3enc.exe");
-  EXPECT_EQ(r.state.optionPanel.Combo1Position(), 9);
+  EXPECT_EQ(r.state.optionPanel.Position(PanelControl::Combo1), 9);
   EXPECT_TRUE(r.state.optionPanel.Combo5Enabled());
   EXPECT_EQ(r.saved.Text(), ini);
 }
