@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "BladeEncCommandLine.h"
+#include "support/NamedCase.h"
 #include "support/ScopedEnv.h"
 #include "tools/EncoderFixture.h"
 #include "tools/StreamCheck.h"
@@ -18,6 +19,7 @@ namespace {
 
 struct BladeCase {
     const char* name;
+    friend void PrintTo(const BladeCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     std::vector<std::string> options;  // before -quit, -outdir= and the source
     StreamExpectation expected;
 };
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         BladeCase{"Lowest", {"-32", "-mono", "", "-crc", "", "", "", "-prio=Lowest"},
                   {.kbps = 32, .mode = kMono, .sampleRate = 22050, .version = 20, .crc = true}},
         BladeCase{"NoOptions", {}, {.kbps = 128}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 TEST_F(EncoderTest, BladeEncWritesBesideEachSourceWithoutOutdir) {
     std::filesystem::create_directory(dir / "a");

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "support/NamedCase.h"
 #include "tools/EncoderFixture.h"
 #include "tools/StreamCheck.h"
 #include "tools/ToolProcess.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct Dwav2mp3Case {
     const char* name;
+    friend void PrintTo(const Dwav2mp3Case& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     std::vector<std::string> options;
     StreamExpectation expected;
 };
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Dwav2mp3Case{"DownmixHighQuality", {"-dm", "-hq", ""}, {.kbps = 128, .mode = kMono}},
                       // Standard input is not a terminal: no menu, the defaults.
                       Dwav2mp3Case{"MenuWithoutTerminal", {"", "", "-_acmgui"}, {.kbps = 128}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 // Runs dwav2mp3 -_acmgui on a pseudo-terminal, types the answers, and returns its exit code.
 int RunOnTerminal(const std::vector<std::string>& args, const std::string& answers, std::string& screen) {

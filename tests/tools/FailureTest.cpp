@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Mp3Fixture.h"
+#include "support/NamedCase.h"
 #include "support/WavFixture.h"
 #include "tools/EncoderFixture.h"
 #include "tools/ToolProcess.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct FailureCase {
     const char* name;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     const std::string* program;
     std::vector<std::string> args;  // "@name" stands for that entry of the test folder
     int exitCode;
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BladeBitrate", &kBladeEnc, {"-100", "@song.wav"}, 2, "bitrate '-100'"},
         FailureCase{"BladePriority", &kBladeEnc, {"-prio=Fast", "@song.wav"}, 2, "unknown priority 'Fast'"},
         FailureCase{"BladeNoSources", &kBladeEnc, {"-128", "-quit", "-outdir=/tmp/", ""}, 2, "no SOURCE"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 TEST(Help, EachProgramDescribesItsOptions) {
     for (const auto* program : {&kL3enc, &kTompg, &kDwav2mp3, &kBladeEnc}) {

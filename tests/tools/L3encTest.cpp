@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "support/NamedCase.h"
 #include "tools/EncoderFixture.h"
 #include "tools/StreamCheck.h"
 #include "tools/ToolProcess.h"
@@ -12,6 +13,7 @@ namespace {
 
 struct L3encCase {
     const char* name;
+    friend void PrintTo(const L3encCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     std::vector<std::string> options;  // SOURCE and OUTPUT go first
     StreamExpectation expected;
 };
@@ -42,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Too low for 44.1 kHz: the stream drops to an MPEG-2.5 rate.
         L3encCase{"LowestBitrate", {"-br", "8000", "-dm"},
                   {.kbps = 8, .mode = kMono, .sampleRate = 8000, .version = 25}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 TEST_F(EncoderTest, L3encTakesOptionsBeforeTheFiles) {
     const std::string source = Source("a b.wav");

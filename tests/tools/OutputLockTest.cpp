@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/NamedCase.h"
 #include "tools/EncoderFixture.h"
 #include "tools/Mp3Inspect.h"
 #include "tools/ToolProcess.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct LockCase {
     const char* name;
+    friend void PrintTo(const LockCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     const std::string* program;
     std::vector<std::string> args;  // "@name" stands for that entry of the test folder
     std::vector<std::string> outputs;
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"Dwav2mp3", &kDwav2mp3, {"@long.wav", "@o.mp3", "", "", ""}, {"o.mp3"}},
                       LockCase{"BladeEncTwoWorkers", &kBladeEnc, {"-128", "-quit", "-outdir=@", "@long.wav", "@long2.wav"},
                                {"long.mp3", "long2.mp3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 // A reader that goes away (standard output a pipe nobody reads) must not end BladeEnc while
 // another source's file is still half written.

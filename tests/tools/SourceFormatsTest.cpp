@@ -1,6 +1,7 @@
 // Every sample layout, rate and chunk arrangement a source may have, encoded and read back.
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
 #include "tools/EncoderFixture.h"
 #include "tools/StreamCheck.h"
 #include "tools/ToolProcess.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct SourceCase {
     const char* name;
+    friend void PrintTo(const SourceCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     fixture::WavShape shape;  // frames 0 means two seconds
     std::vector<std::string> options;  // l3enc's
     StreamExpectation expected;
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"ChunksAroundData", WithChunks({kList}, {kFact, kOdd}, {kList}), {}, {}},
         SourceCase{"OddChunkBeforeFormat", WithChunks({kOdd}, {}, {kOdd}), {}, {}},
         SourceCase{"DataCutShort", CutShort(), {}, {}, 44100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 }  // namespace
 }  // namespace corvelle::test

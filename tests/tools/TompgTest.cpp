@@ -1,6 +1,7 @@
 // tompg: per-channel bitrate, channel modes, Layer II, MPEG version, and the options it ignores.
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
 #include "tools/EncoderFixture.h"
 #include "tools/StreamCheck.h"
 #include "tools/ToolProcess.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct TompgCase {
     const char* name;
+    friend void PrintTo(const TompgCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     std::uint16_t channels;
     std::uint32_t rate;
     std::vector<std::string> options;
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 24 kbit/s per channel is below MPEG-1 Layer II's least for two channels (64).
         TompgCase{"LayerTwoNearestBitrate", 2, 44100, {"-B24", "-M0", "-L2"},
                   {.layer = 2, .kbps = 64, .mode = kStereo}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 }  // namespace
 }  // namespace corvelle::test

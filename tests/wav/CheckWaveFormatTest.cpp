@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "support/NamedCase.h"
 #include "support/ProcessProbes.h"
 #include "support/WavFixture.h"
 
@@ -63,6 +64,7 @@ WavShape Format(std::uint32_t rate, std::uint16_t bits, std::uint16_t channels,
 
 struct VerdictCase {
     const char* name;
+    friend void PrintTo(const VerdictCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     WavShape shape;
     std::string encoder;
     std::string onlyAdd16Bit;
@@ -132,11 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown names take the lenient branch; names are compared exactly.
         VerdictCase{"UnknownEncoder", k24Bit, "fraunhofer l3enc", "False", "Format: 44100Hz, 24bit, Stereo", true},
         VerdictCase{"EmptyEncoder", k8Bit22k, "", "False", "Format: 22050Hz, 8bit, Mono", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 // Files the inspection must survive. Each gives one of the four messages or a format line.
 struct HostileCase {
     const char* name;
+    friend void PrintTo(const HostileCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     std::string bytes;
     std::string message;  // empty: a format line is expected
     std::string label;
@@ -222,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                         s.beforeFmt = {{"data", std::string(33, '\x7F')}};
                     }),
                     "", kCdLine}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 TEST(CheckWaveFormat, FilesThatCannotBeOpenedGiveTheOpenMessage) {
     fixture::TempDir dir;
@@ -270,6 +273,7 @@ TEST(CheckWaveFormat, ReleasesAnEarlierInspectionAndKeepsNothingBetweenCalls) {
 // Huge files are inspected by seeking over their chunks; the holes are never read.
 struct SparseCase {
     const char* name;
+    friend void PrintTo(const SparseCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     WavShape shape;
 };
 
@@ -297,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                    })},
         SparseCase{"HundredMegabyteChunkFirst",
                    Edited([](WavShape& s) { s.beforeFmt = {{"LIST", "INFO", 100u << 20}}; })}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 // Four gigabytes of empty chunk headers: the walk gives up instead of reading them all.
 TEST(CheckWaveFormat, GivesUpOnEndlessEmptyChunks) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
 #include "support/WavFixture.h"
 
 namespace corvelle {
@@ -12,6 +13,7 @@ using fixture::WavShape;
 
 struct OpenCase {
     const char* name;
+    friend void PrintTo(const OpenCase& c, std::ostream* os) { fixture::PrintCaseName(c, os); }
     WavShape shape;
     WaveOpenError error;
     std::uint64_t dataSize;
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"ShortFmt", Sine([](WavShape& s) { s.fmtSize = 14; }), WaveOpenError::BadFormatChunk, 0, 0},
         OpenCase{"NoChannels", Sine([](WavShape& s) { s.channels = 0; }), WaveOpenError::BadFormatChunk, 0, 0},
         OpenCase{"NotWave", Sine([](WavShape& s) { s.formType = "AVI "; }), WaveOpenError::NotRiffWave, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    fixture::CaseName());
 
 TEST(OpenWave, MissingFileCannotBeOpened) {
     fixture::TempDir dir;
