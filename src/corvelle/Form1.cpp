@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
 
 
@@ -60,6 +61,8 @@ constexpr int kCheck9LeftOn = 120;
 constexpr int kCheck9LeftOff = 600;
 
 constexpr std::string_view kTrue = "True";
+// The largest number the Parallel_Jobs key holds (three digits).
+constexpr int kMaxParallelJobs = 999;
 constexpr int kEffectSteps = 500;
 
 // A frame whose caption is bold while the controls it holds keep the window's font; drawn as
@@ -329,11 +332,21 @@ void Form1::BuildAboutPage() {
                    QStringLiteral("Check5"), 4200, 120, 1335, 615);
   SetBackColour(check5_, kYellow);
 
+  // The about text scrolls; its last lines make room for the parallel encoding switch below it.
   auto* text7 =
-      Inside(new QPlainTextEdit(picture1_), QStringLiteral("Text7"), 120, 840, 5415, 3375);
+      Inside(new QPlainTextEdit(picture1_), QStringLiteral("Text7"), 120, 840, 5415, 3015);
   text7->setReadOnly(true);
   text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text7->setPlainText(AboutText());
+
+  // How many encoders a run starts at once; 0 is one per processing unit.
+  label15_ = SizedLabel(picture1_, QStringLiteral("Label15"),
+                        QStringLiteral("Encoders at once:"), 120, 3960);
+  SetBackColour(label15_, kYellow);
+  spin1_ = Inside(new QSpinBox(picture1_), QStringLiteral("Spin1"), 1560, 3915, 1335, 285);
+  spin1_->setRange(0, kMaxParallelJobs);
+  spin1_->setSpecialValueText(QStringLiteral("every core"));
+  connect(spin1_, &QSpinBox::valueChanged, this, &Form1::Spin1_Change);
 }
 
 // Each switch box follows its switch, whoever changes it: a click, or the settings restore.
@@ -394,6 +407,10 @@ void Form1::Form_Load() {
   text1_->setText(ToQString(state.optionPanel.EncoderName()));
   // 13: the renamer and the genre list show what the restore chose.
   ShowPatternAndGenre();
+  {
+    const QSignalBlocker quiet(spin1_);
+    spin1_->setValue(state.ParallelJobs);
+  }
   // 14: colour mode once every box has its state.
   if (state.ColorMode.Text() == kTrue) {
     pagePictures_[0]->PaintGradient(kBlueRgb, kRedRgb);
@@ -484,6 +501,7 @@ void Form1::Check5_Click(bool checked) { state_->EffectsOnStartShutdown.SetCheck
 void Form1::Check7_Click(bool checked) { state_->RunMinimized.SetChecked(checked); }
 void Form1::Check8_Click(bool checked) { state_->LockId3Items.SetChecked(checked); }
 void Form1::Check9_Click(bool checked) { state_->ColorMode.SetChecked(checked); }
+void Form1::Spin1_Change(int value) { state_->ParallelJobs = value; }
 
 void Form1::Combo8_Click(int index, int position) {
   state_->renamePattern.SetField(index, position);
@@ -519,6 +537,7 @@ void Form1::ApplyColorMode(bool on) {
     SetBackColour(check9_, kYellow);
     check9_->move(Twips::toPx(kCheck9LeftOn), check9_->y());
     SetBackColour(check5_, kYellow);
+    SetBackColour(label15_, kYellow);
     pagePictures_[0]->PaintGradient(kBlueRgb, kRedRgb);
     for (std::size_t i = 1; i < pagePictures_.size(); ++i)
       pagePictures_[i]->PaintGradient(kRedRgb, kBlueRgb);
@@ -533,6 +552,7 @@ void Form1::ApplyColorMode(bool on) {
     SetBackColour(check9_, face);
     check9_->move(Twips::toPx(kCheck9LeftOff), check9_->y());
     SetBackColour(check5_, face);
+    SetBackColour(label15_, face);
     for (PictureBox* picture : pagePictures_) picture->SetBackColor(face);
     for (const char* name : {"Check6", "Label12", "Label10", "Label13"})
       SetColours(named(name), face, faceText);

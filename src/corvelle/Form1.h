@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 
 namespace corvelle {
@@ -101,6 +102,7 @@ class Form1 : public QWidget {
   void Check7_Click(bool checked);
   void Check8_Click(bool checked);
   void Check9_Click(bool checked);
+  void Spin1_Change(int value);
   void Combo8_Click(int index, int position);
   void Check4_Click(int index, bool checked);
   void Combo9_Click(int position);
@@ -132,6 +134,8 @@ class Form1 : public QWidget {
   QPushButton* command5_ = nullptr;
   QCheckBox* check8_ = nullptr;
   QCheckBox* check9_ = nullptr;
+  QLabel* label15_ = nullptr;  // "Encoders at once:"
+  QSpinBox* spin1_ = nullptr;  // Parallel_Jobs
   QComboBox* combo2_ = nullptr;
   std::array<QComboBox*, 6> combo8_{};
   std::array<QCheckBox*, 6> check4_{};

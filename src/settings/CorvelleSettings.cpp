@@ -212,6 +212,8 @@ void RestoreCorvelleSettings(const SettingsFile& file, CorvelleState& state, Pat
   for (const SettingKey& key : CorvelleKeyTable()) {
     if (restorer.Reads(key)) restorer.Restore(key, ReadSetting(file, key));
   }
+  // The number at the start of the text; anything else is 0, one encoder per processing unit.
+  state.ParallelJobs = StoredNumber(ReadSetting(file, kParallelJobsKey));
 }
 
 void SaveCorvelleSettings(CorvelleState& state, SettingsFile& file, PathStyle style) {
@@ -257,6 +259,7 @@ void SaveCorvelleSettings(CorvelleState& state, SettingsFile& file, PathStyle st
   for (const SavedValue& v : beforeRenamer) file.Write(v.section, v.key, v.value);
   SaveRenamePattern(state.renamePattern, file);
   for (const SavedValue& v : afterRenamer) file.Write(v.section, v.key, v.value);
+  file.Write(kParallelJobsKey.section, kParallelJobsKey.key, std::to_string(state.ParallelJobs));
 }
 
 }  // namespace corvelle

@@ -47,17 +47,18 @@ struct CorvelleState {
   SwitchBox LockId3Items;            // Check8
   RenamePattern renamePattern;       // Combo8(0..5), Check4(0..5), Combo9, Combo10
   int genrePosition = -1;            // Combo2, in Corvelle's genre order; -1 before the restore
+  int ParallelJobs = 0;              // Spin1: encoders at once, 0 for one per processing unit
 };
 
 // Reads every key once, in the key table's order, and restores it into the controls so that
 // their handlers derive each flag in its canonical form. A stored folder that does not exist
 // is replaced by the default folder; a list position outside its list selects entry 0; a last
-// genre that matches no genre selects "Other".
+// genre that matches no genre selects "Other". Parallel_Jobs is read last.
 void RestoreCorvelleSettings(const SettingsFile& file, CorvelleState& state,
                              PathStyle style = kNativePathStyle,
                              const FolderExists& folderExists = dufile_tfDirExists);
 
-// Writes all 43 keys in the saving order, each unconditionally. A bare Windows drive held as
+// Writes all 43 keys in the saving order, each unconditionally, then Parallel_Jobs. A bare Windows drive held as
 // OutputFolder ("c:") gets its backslash, in the held value too.
 void SaveCorvelleSettings(CorvelleState& state, SettingsFile& file,
                           PathStyle style = kNativePathStyle);

@@ -18,6 +18,10 @@ struct SettingKey {
 // The section of the renamer's keys, which both programs read and write.
 inline constexpr std::string_view kRenameSection = "MP3_Rename";
 
+// Beyond the 43 keys: how many encoders a run starts at once ("0", or no key, for one per
+// processing unit). Read after them, and written after them in a section of its own.
+inline constexpr SettingKey kParallelJobsKey{"Encoding_Run", "Parallel_Jobs", 3, "0", 0};
+
 // All 43 keys in read order; ID3Tag0..ID3Tag5 come before ActiveTag0..ActiveTag5.
 std::span<const SettingKey> CorvelleKeyTable();
 

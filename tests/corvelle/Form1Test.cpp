@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -74,7 +75,7 @@ constexpr const char* kSavedWithoutSettings =
     "Original_TAG=-original\nCopy_TAG=\nTaskPriority=-prio=Idle\n"
     "[MP3_Rename]\nID3Tag0=0\nID3Tag1=0\nID3Tag2=0\nID3Tag3=0\nID3Tag4=0\nID3Tag5=0\n"
     "ActiveTag0=0\nActiveTag1=0\nActiveTag2=0\nActiveTag3=0\nActiveTag4=0\nActiveTag5=0\n"
-    "1stSeparator=0\n2ndSeparator=0\n";
+    "1stSeparator=0\n2ndSeparator=0\n[Encoding_Run]\nParallel_Jobs=0\n";
 
 // A file every key of which holds a value other than its default, in canonical form, so that a
 // start and a close give it back unchanged. TOMPG is selected; "-hq" would set the model
@@ -91,7 +92,7 @@ constexpr const char* kFullSettings =
     "Copyright_TAG=-copyright\nOriginal_TAG=\nCopy_TAG=-copy\nTaskPriority=-prio=Higher\n"
     "[MP3_Rename]\nID3Tag0=1\nID3Tag1=0\nID3Tag2=5\nID3Tag3=0\nID3Tag4=0\nID3Tag5=3\n"
     "ActiveTag0=1\nActiveTag1=0\nActiveTag2=1\nActiveTag3=0\nActiveTag4=0\nActiveTag5=1\n"
-    "1stSeparator=3\n2ndSeparator=4\n";
+    "1stSeparator=3\n2ndSeparator=4\n[Encoding_Run]\nParallel_Jobs=3\n";
 
 class Form1Test : public ::testing::Test {
  protected:
@@ -430,6 +431,32 @@ TEST_F(Form1Test, SwitchBoxesSetTheirSwitchesAndAreSaved) {
     EXPECT_NE(saved.find(expected), std::string::npos) << expected;
 }
 
+TEST_F(Form1Test, TheParallelJobsBoxSetsItsKeyAndSitsBelowTheAboutText) {
+  Start();
+  auto* spin = Find<QSpinBox>("Spin1");
+  EXPECT_EQ(spin->value(), 0);
+  EXPECT_EQ(spin->text(), QStringLiteral("every core"));
+  // It and its caption lie in Picture1 below the about text, touching no other control.
+  QWidget* picture1 = Find("Picture1");
+  const QRect text7 = Find("Text7")->geometry();
+  for (QWidget* added : {static_cast<QWidget*>(spin), Find("Label15")}) {
+    EXPECT_EQ(added->parentWidget(), picture1);
+    EXPECT_GT(added->geometry().top(), text7.bottom());
+    EXPECT_TRUE(picture1->rect().contains(added->geometry()));
+  }
+  EXPECT_FALSE(Find("Label15")->geometry().intersects(spin->geometry()));
+  EXPECT_EQ(Find("Label15")->palette().color(QPalette::Window), QColor(255, 255, 0));
+  Find<QAbstractButton>("Check9")->click();
+  EXPECT_EQ(Find("Label15")->palette().color(QPalette::Window),
+            QApplication::palette().color(QPalette::Button));
+
+  spin->setValue(4);
+  EXPECT_EQ(form_->State().ParallelJobs, 4);
+  form_->close();
+  EXPECT_NE(ReadText(SettingsPath()).find("[Encoding_Run]\nParallel_Jobs=4\n"),
+            std::string::npos);
+}
+
 TEST_F(Form1Test, ColorModeSwitchesAllColoursAtOnceAndBack) {
   Start();
   const auto gradient = [this](const char* name) {
@@ -601,7 +628,10 @@ TEST_F(Form1Test, PagesBeginBelowTheTabRowAndControlsSitAtTheirPlaces) {
       {"Picture7", "corvelle::PictureBox", {}, {0, 360, 5895, 4455}, kEnabled},
 
       {"Picture1", "corvelle::PictureBox", {}, {120, 360, 5655, 4335}, kEnabled},
-      {"Text7", "QPlainTextEdit", {}, {120 + 120, 360 + 840, 5415, 3375}, kEnabled},
+      // Its place as designed; the last 360 twips of its height hold the Spin1 row.
+      {"Text7", "QPlainTextEdit", {}, {120 + 120, 360 + 840, 5415, 3015}, kEnabled},
+      {"Label15", "QLabel", "Encoders at once:", {120 + 120, 360 + 3960, 0, 0}, kEnabled},
+      {"Spin1", "QSpinBox", {}, {120 + 1560, 360 + 3915, 1335, 285}, kEnabled},
   };
   for (const Control& c : controls) {
     SCOPED_TRACE(c.name);

@@ -117,7 +117,9 @@ TEST(CorvelleSettings, MissingFileGivesTheStartStateAndAFullSave) {
             "ActiveTag0=1\nActiveTag1=0\nActiveTag2=0\nActiveTag3=0\nActiveTag4=0\n"
             "ActiveTag5=0\n"
             "1stSeparator=0\n"
-            "2ndSeparator=0\n");
+            "2ndSeparator=0\n"
+            "[Encoding_Run]\n"
+            "Parallel_Jobs=0\n");
 }
 
 TEST(CorvelleSettings, CheckBoxesTakeTheirFragmentFromTheBox) {
@@ -429,12 +431,35 @@ TEST(CorvelleSettings, AStoredFileRestoresAndSavesUnchanged) {
       "Copyright_TAG=-copyright\nOriginal_TAG=\nCopy_TAG=-copy\nTaskPriority=-prio=Lower\n"
       "[MP3_Rename]\nID3Tag0=1\nID3Tag1=0\nID3Tag2=2\nID3Tag3=3\nID3Tag4=4\nID3Tag5=5\n"
       "ActiveTag0=1\nActiveTag1=1\nActiveTag2=0\nActiveTag3=0\nActiveTag4=0\nActiveTag5=1\n"
-      "1stSeparator=2\n2ndSeparator=1\n";
+      "1stSeparator=2\n2ndSeparator=1\n"
+      "[Encoding_Run]\nParallel_Jobs=6\n";
   const Restored r = RestoreAndSave(ini);
   EXPECT_EQ(r.state.EncoderPath, "d:\\enc\\l3enc.exe");
   EXPECT_EQ(r.state.optionPanel.Position(PanelControl::Combo1), 9);
   EXPECT_TRUE(r.state.optionPanel.Combo5Enabled());
   EXPECT_EQ(r.saved.Text(), ini);
+}
+
+TEST(CorvelleSettings, ParallelJobsReadsItsLeadingNumberAndZeroOtherwise) {
+  const struct {
+    const char* ini;
+    int jobs;
+    const char* saved;
+  } cases[] = {
+      {"", 0, "0"},
+      {"[Encoding_Run]\nParallel_Jobs=1\n", 1, "1"},
+      {"[Encoding_Run]\nParallel_Jobs=12\n", 12, "12"},
+      {"[Encoding_Run]\nParallel_Jobs=4x\n", 4, "4"},
+      {"[Encoding_Run]\nParallel_Jobs=all\n", 0, "0"},
+      {"[Encoding_Run]\nParallel_Jobs=-2\n", 0, "0"},
+      {"[Encoding_Run]\nParallel_Jobs=12345\n", 123, "123"},  // cut to three characters
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    const Restored r = RestoreAndSave(c.ini);
+    EXPECT_EQ(r.state.ParallelJobs, c.jobs);
+    EXPECT_EQ(SavedValue(r.saved, "Encoding_Run", "Parallel_Jobs"), c.saved);
+  }
 }
 
 }  // namespace
