@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 
 #include "corvelle/FindControl.h"
@@ -75,10 +76,13 @@ void EncodingRunController::Command5_Click() {
   // The button is disabled during a run; a call from code must not start a second one either.
   if (running_) return;
   running_ = true;
+  stop_.Reset();
+  showReport_ = true;
   LockWindow();
 
   RunRequest request;
   request.EncodingList = encodingList_();
+  listCount_ = request.EncodingList.size();
   request.OutputFolder = state_.OutputFolder;
   request.EncoderName = state_.optionPanel.EncoderName();
   request.EncoderPath = state_.EncoderPath;
@@ -88,6 +92,7 @@ void EncodingRunController::Command5_Click() {
 
   Mp3Lists lists(list2_, list3_);
   RunServices services;
+  services.stop = &stop_;
   services.collect.processEvents = [] { QCoreApplication::processEvents(); };
   services.collect.pause = PauseWithEvents;
   services.collect.onDelivered = [&lists](const std::string& path) { lists.Append(ToQString(path)); };
@@ -114,6 +119,12 @@ void EncodingRunController::Command5_Click() {
   emit runFinished();
 }
 
+void EncodingRunController::StopRun(bool showReport) {
+  if (!running_) return;
+  if (!showReport) showReport_ = false;
+  stop_.Request();
+}
+
 void EncodingRunController::LockWindow() {
   tagBoxes_.SetReadOnly(true);
   const bool keepLockedItems = state_.LockId3Items.Text() != "False";
@@ -135,9 +146,11 @@ void EncodingRunController::ShowCollecting() {
 }
 
 void EncodingRunController::Report(const RunOutcome& outcome) {
+  if (!showReport_) return;
   RunMessage message;
   const CollectOutcome& collected = outcome.collected;
-  const int count = static_cast<int>(outcome.jobs.size());
+  // Sources a stop left unplanned count as not encoded.
+  const int count = static_cast<int>(std::max(outcome.jobs.size(), listCount_));
   if (outcome.end == RunEnd::StartError) {
     message = StartErrorReport();
   } else if (outcome.end == RunEnd::Success) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corvelle/TagEditorBoxes.h"
+#include "run/RunStop.h"
 
 class QListWidget;
 class QTabWidget;
@@ -39,6 +40,14 @@ class EncodingRunController : public QObject {
   void Command5_Click();
   bool Running() const { return running_; }
 
+  // Stops the run under way; nothing when none is. The script's whole process group ends and
+  // is waited for, no further encoder is started, and the run then collects as usual: finished
+  // files get their final names and are listed, unfinished ones leave nothing, BladeEnc's
+  // sources get their names back. The call returns at once; the run ends inside the
+  // Command5_Click that started it, which then reports (unless showReport is false: the
+  // program is closing) and emits runFinished.
+  void StopRun(bool showReport = true);
+
   // Where the run writes its script; by default the program's BatchScriptPath with the
   // process id in its name. The run removes it once it has run.
   void SetScriptPath(const std::string& path) { scriptPath_ = path; }
@@ -60,6 +69,9 @@ class EncodingRunController : public QObject {
   EncodingListSource encodingList_;
   std::string scriptPath_;
   bool running_ = false;
+  RunStop stop_;
+  bool showReport_ = true;
+  std::size_t listCount_ = 0;  // the sources of the run under way
 
   std::array<QWidget*, 4> buttons_{};   // Command5, Command15, Command4_0, Command4_1
   TagEditorBoxes tagBoxes_;

@@ -145,6 +145,13 @@ Form1::Form1(QWidget* parent)
       *this, *state_, [this] { return sourcePage_->EncodingList(); }, this);
   connect(command5_, &QPushButton::clicked, encodingRun_,
           &EncodingRunController::Command5_Click);
+  // Queued: the close runs once the run's handler has returned.
+  connect(
+      encodingRun_, &EncodingRunController::runFinished, this,
+      [this] {
+        if (closeAfterRun_) close();
+      },
+      Qt::QueuedConnection);
 
   timer2_->start();
 }
@@ -467,6 +474,14 @@ void Form1::Command4_Click(int /*index*/) { ShowChooser(); }
 void Form1::paintEvent(QPaintEvent* /*event*/) { QPainter(this).fillRect(rect(), kDarkRed); }
 
 void Form1::closeEvent(QCloseEvent* event) {
+  // During a run the encoders end first and what they finished is delivered; the run's end
+  // closes the window again, and the unload follows then.
+  if (encodingRun_ != nullptr && encodingRun_->Running()) {
+    closeAfterRun_ = true;
+    encodingRun_->StopRun(false);
+    event->ignore();
+    return;
+  }
   // The unload never refuses and runs once, however the window is closed.
   if (loaded_ && !unloaded_) {
     unloaded_ = true;

@@ -116,6 +116,7 @@ class Form1 : public QWidget {
   std::filesystem::path settingsPath_;
   bool loaded_ = false;
   bool unloaded_ = false;
+  bool closeAfterRun_ = false;  // the window was closed during a run
   bool firstRun_ = false;
 
   MainTabControl* sstab1_ = nullptr;

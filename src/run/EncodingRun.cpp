@@ -39,7 +39,11 @@ class Run {
       outcome_.collected = CollectResults(outcome_.jobs, request_.OutputFolder, files_,
                                           services_.collect, request_.style);
       outcome_.end = EndOf(outcome_.collected.end);
+      // A stop may leave sources that were never planned: the run cannot have succeeded.
+      if (outcome_.end == RunEnd::Success && outcome_.jobs.size() < request_.EncodingList.size())
+        outcome_.end = RunEnd::Failure;
     }
+    outcome_.stopped = Stopped();
     // The script has run (or will never run): none is left behind to be started again.
     if (scriptWritten_) files_.remove(request_.scriptPath);
     outcome_.sourcesNotRestored = sourceNames_.RestoreAll();
@@ -57,6 +61,13 @@ class Run {
         break;
     }
     return RunEnd::Aborted;
+  }
+
+  bool Stopped() const { return services_.stop != nullptr && services_.stop->Requested(); }
+
+  ShellWaitOutcome Launch(const std::string& commandLine, std::int16_t mode) {
+    if (services_.launch) return services_.launch(commandLine, mode);
+    return ShellWait(commandLine, mode, services_.stop);
   }
 
   RunEnd Stop(const std::string& why) {
@@ -109,7 +120,9 @@ class Run {
           style);
 
       if (acmMenu) {
-        const ShellWaitOutcome started = services_.launch(command, kShowNormal);
+        // A stop ends the calls: what was made so far is collected.
+        if (Stopped()) return std::nullopt;
+        const ShellWaitOutcome started = Launch(command, kShowNormal);
         if (!started.started()) return Stop("cannot start the encoder: " + started.error);
         // Closing the program stops the calls that are left.
         if (!services_.collect.pause(std::chrono::milliseconds(0))) return RunEnd::Aborted;
@@ -128,9 +141,9 @@ class Run {
     if (bladeEnc && AppendBatchCommand(command, workingFolder, true, true, request_.EncoderName,
                                        request_.scriptPath, style) != BatchWriteOutcome::Written)
       return Stop("cannot write " + request_.scriptPath);
+    if (Stopped()) return std::nullopt;
     const std::int16_t mode = request_.RunMinimized == "True" ? kShowMinimized : kShowNormal;
-    const ShellWaitOutcome started =
-        services_.launch(BatchScriptCommandLine(request_.scriptPath, style), mode);
+    const ShellWaitOutcome started = Launch(BatchScriptCommandLine(request_.scriptPath, style), mode);
     if (!started.started()) return Stop("cannot start the script: " + started.error);
     return std::nullopt;
   }

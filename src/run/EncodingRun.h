@@ -11,6 +11,7 @@
 #include "run/EncodeJob.h"
 #include "run/ResultCollector.h"
 #include "run/RunFileSystem.h"
+#include "run/RunStop.h"
 #include "run/ShellWait.h"
 
 namespace corvelle {
@@ -33,7 +34,11 @@ using CommandLauncher =
 
 struct RunServices {
   RunFileSystem files = RunFileSystem::Real();
-  CommandLauncher launch = ShellWait;
+  // Empty: ShellWait, which the stop below reaches.
+  CommandLauncher launch;
+  // Stops the run: the processes it has started end, none is started after, and what was
+  // finished is collected. Optional.
+  RunStop* stop = nullptr;
   CollectHooks collect;
   // Called once, when the encoders have ended and the collection begins.
   std::function<void()> onCollecting = [] {};
@@ -52,6 +57,7 @@ struct RunOutcome {
   CollectOutcome collected;     // empty unless the collection ran
   std::string EncoderPath;      // the short form of EncoderPath, which the window keeps
   std::string error;            // for StartError: what failed, for diagnostics
+  bool stopped = false;         // a stop request ended the encoders early
   // BladeEnc sources that could not get their names back, because something took the name.
   std::vector<std::string> sourcesNotRestored;
 };

@@ -5,12 +5,20 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <variant>
 
+#include "platform/ProcessGroup.h"
 #include "platform/ProgramSearch.h"
 #include "run/CommandWords.h"
+#include "run/RunStop.h"
 
 namespace corvelle {
 namespace {
@@ -30,9 +38,42 @@ std::optional<std::string> TerminalProgram(std::int16_t mode) {
   return FindProgram("xterm");
 }
 
+// How long a stopped group has to end after SIGTERM before it gets SIGKILL, and after that.
+constexpr std::chrono::milliseconds kTermGrace{3000};
+constexpr std::chrono::milliseconds kKillGrace{3000};
+
+// Waits with events running, when there are any.
+void Pause(std::chrono::milliseconds time) {
+  if (QCoreApplication::instance() == nullptr) {
+    usleep(static_cast<useconds_t>(time.count() * 1000));
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(time, &loop, &QEventLoop::quit);
+  loop.exec();
+  // A quitting application runs no loop: the pause must still take its time.
+}
+
+// Waits until no process of the group runs: SIGKILL for those that outlive the grace after SIGTERM.
+void WaitForGroupEnd(std::int64_t group) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  bool killed = false;
+  while (ProcessGroupRuns(group)) {
+    const auto waited = Clock::now() - start;
+    if (!killed && waited >= kTermGrace) {
+      SignalProcessGroup(group, SIGKILL);
+      killed = true;
+    } else if (waited >= kTermGrace + kKillGrace) {
+      return;  // a process stuck in the kernel; nothing more can be done for it
+    }
+    Pause(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace
 
-ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode) {
+ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode, RunStop* stop) {
   auto split = SplitCommandLine(sCommandLine);
   if (const auto* failure = std::get_if<CommandWordsError>(&split))
     return {std::nullopt, failure->reason};
@@ -58,9 +99,25 @@ ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode) {
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.setArguments(arguments);
   process.setStandardInputFile(QProcess::nullDevice());
+  // A group of its own: a stop reaches the script and every encoder it started.
+  process.setChildProcessModifier([] { setpgid(0, 0); });
   process.start();
   if (!process.waitForStarted(-1)) return {std::nullopt, process.errorString().toStdString()};
   const auto processId = static_cast<std::int32_t>(process.processId());
+
+  bool stopped = false;
+  std::optional<RunStop::Registration> registration;
+  if (stop != nullptr) {
+    registration.emplace(stop->WhileRunning([&] {
+      if (stopped) return;
+      stopped = true;
+      SignalProcessGroup(processId, SIGTERM);
+      // The script may wait for an encoder that ignores SIGTERM.
+      QTimer::singleShot(kTermGrace, &process, [processId] {
+        SignalProcessGroup(processId, SIGKILL);
+      });
+    }));
+  }
 
   // The end is delivered as an event, so it cannot slip in between the check and exec().
   if (QCoreApplication::instance() != nullptr && process.state() != QProcess::NotRunning) {
@@ -71,6 +128,8 @@ ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode) {
   // Without an application, or when it is quitting and its loops no longer run, the wait
   // goes on without events: the program is never left behind half-way.
   if (process.state() != QProcess::NotRunning) process.waitForFinished(-1);
+  registration.reset();
+  if (stopped) WaitForGroupEnd(processId);
   return {processId, {}};
 }
 

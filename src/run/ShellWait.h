@@ -7,6 +7,8 @@
 
 namespace corvelle {
 
+class RunStop;
+
 // Show-window values the run passes.
 inline constexpr std::int16_t kShowNormal = 1;
 inline constexpr std::int16_t kShowMinimized = 2;
@@ -24,6 +26,10 @@ struct ShellWaitOutcome {
 // window when xterm and a display are there, any other Mode without a window. A program that
 // is missing or not executable, or a line that cannot be split, is refused before any wait.
 // The exit status is not judged.
-ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode);
+// The process leads a process group of its own. When `stop` is requested while it runs, the
+// whole group gets SIGTERM (SIGKILL when it has not ended some seconds later), and ShellWait
+// returns only once every process of the group has ended, so nothing writes after it.
+ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode,
+                           RunStop* stop = nullptr);
 
 }  // namespace corvelle

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@
 #include "corvelle/SourceWidgetChecks.h"
 #include "corvelle/TestApp.h"
 #include "platform/Fixtures.h"
+#include "platform/ProcessGroup.h"
 #include "support/WavFixture.h"
 #include "widgets/DialogRecorder.h"
 #include "widgets/FileList.h"
@@ -44,6 +46,7 @@
 namespace corvelle {
 namespace {
 
+namespace fs = std::filesystem;
 using fixtures::FixtureFolder;
 using fixtures::FixtureMounts;
 
@@ -548,6 +551,62 @@ TEST_F(Form1Test, StartEncodingRunsTheListAndOpensTheMp3Tabs) {
   EXPECT_EQ(Find<QListWidget>("List3")->count(), 1);
   EXPECT_TRUE(Tabs()->isTabEnabled(2));
   EXPECT_TRUE(Tabs()->isTabEnabled(3));
+}
+
+TEST_F(Form1Test, ClosingDuringARunEndsTheEncodersDeliversWhatWasDoneAndThenUnloads) {
+  // The L3ENC command line: $1 is the source, $2 the output. The second source never ends.
+  const std::string pidFile = folder_.path(QStringLiteral("home/slow.pid")).toStdString();
+  testing::WriteScript(encoder_.toStdString(),
+                       "case \"$1\" in *slow*) echo $$ > '" + pidFile + "'; exec sleep 20;; esac\n"
+                       "cp \"$1\" \"$2\"\n");
+  folder_.makeFolder(QStringLiteral("home/wav"));
+  folder_.makeFolder(QStringLiteral("home/out"));
+  fixture::WavShape shape;
+  shape.frames = 441;
+  for (const char* name : {"home/wav/fast.wav", "home/wav/slow.wav"})
+    fixture::WriteWav(folder_.path(QString::fromLatin1(name)).toStdString(), shape);
+  WriteSettings("[Options]\nL3encpath=%ENCODER%\nEncoder=Fraunhofer L3ENC\n"
+                "Readpath=%HOME%/wav\nSavepath=%HOME%/out\nRun_Encoder_Minimized=True\n"
+                "[GUI]\nEffect_On_Start_And_Shutdown=False\n");
+  Start();
+  ASSERT_FALSE(form_->FirstRun());
+  auto* files = Find<FileList>("File1");
+  files->setListIndex(0);
+  files->setSelected(1, true);
+  Find<QAbstractButton>("Command1")->click();
+  ASSERT_EQ(Find<QListWidget>("List1")->count(), 2);
+  Tabs()->setCurrentIndex(1);
+  fs::remove(SettingsPath().toStdString());
+
+  // Closed once the slow encoder runs; what the window does when the run has ended.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, form_.get(), [&] {
+    if (!ReadText(QString::fromStdString(pidFile)).empty()) {
+      poll.stop();
+      form_->close();
+    }
+  });
+  poll.start(20);
+  std::optional<bool> savedAtRunEnd;
+  std::optional<bool> encoderRunsAtRunEnd;
+  QObject::connect(form_->encodingRun(), &EncodingRunController::runFinished, form_.get(), [&] {
+    savedAtRunEnd = fs::exists(SettingsPath().toStdString());
+    encoderRunsAtRunEnd = ProcessRuns(std::stoll(ReadText(QString::fromStdString(pidFile))));
+  });
+  Find<QAbstractButton>("Command5")->click();
+  QCoreApplication::processEvents();
+
+  ASSERT_TRUE(savedAtRunEnd.has_value()) << "the run did not end";
+  EXPECT_FALSE(*encoderRunsAtRunEnd) << "the encoder outlived the run";
+  EXPECT_FALSE(*savedAtRunEnd) << "the unload ran before the run had ended";
+  EXPECT_TRUE(fs::exists(SettingsPath().toStdString())) << "no unload after the run";
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(recorder_.boxes().empty());
+  // The finished file under its final name, nothing of the other.
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder_.path(QStringLiteral("home/out")).toStdString()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"fast.mp3"});
 }
 
 TEST_F(Form1Test, PagesBeginBelowTheTabRowAndControlsSitAtTheirPlaces) {

@@ -133,6 +133,24 @@ TEST(EncodingRun, Dwav2mp3AcmMenuCallsEachSourceDirectlyInANormalWindowWithoutSc
   EXPECT_EQ(run.launches.size(), 1u);
 }
 
+TEST(EncodingRun, AStopDuringTheAcmMenuCallsStartsNoFurtherCallAndCollectsWhatWasMade) {
+  StagedRun run("Denial DWAV2MP3");
+  run.request.Options.AcmGui = "-_acmgui";
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) run.AddSource(name);
+  RunStop stop;
+  run.services.stop = &stop;
+  run.duringLaunch = [&] {
+    std::ofstream(run.dir / "mp3" / "a~1.mp3") << "made before the stop";
+    stop.Request();
+  };
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(run.launches.size(), 1u);
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_EQ(outcome.end, RunEnd::Failure);
+  EXPECT_EQ(outcome.collected.delivered,
+            std::vector<std::string>{(run.dir / "mp3" / "a.mp3").string()});
+}
+
 TEST(EncodingRun, StartErrorsStopBeforeTheCollectionAndGiveBladeEncSourcesTheirNamesBack) {
   const struct {
     const char* what;

@@ -10,6 +10,8 @@
 
 #include "common/CommandQuoting.h"
 #include "platform/Fixtures.h"
+#include "platform/ProcessGroup.h"
+#include "run/RunStop.h"
 
 namespace corvelle {
 namespace {
@@ -130,6 +132,35 @@ TEST(ShellWait, WaitingKeepsEventsRunningAndCostsNoProcessorTime) {
   // A spinning wait would burn the whole two seconds.
   EXPECT_LT(cost, 0.2);
   EXPECT_GT(ticks, 20);
+}
+
+// A stop ends the whole group: the script and what it started, even a child that ignores
+// SIGTERM (it gets SIGKILL), and the wait returns only once none of them runs.
+TEST(ShellWait, AStopEndsTheWholeProcessGroupAndWaitsForIt) {
+  EnsureApplication();
+  testing::ScratchFolder folder;
+  const std::string pids = folder / "pids";
+  const std::string script = "trap '' TERM; sleep 60 & echo $! > " + Quoted(pids) +
+                             "; sleep 60 & wait";
+  RunStop stop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!testing::ReadFile(pids).empty()) {
+      poll.stop();
+      stop.Request();
+    }
+  });
+  poll.start(10);
+  const ShellWaitOutcome outcome = ShellWait("/bin/sh -c " + Quoted(script), kShowMinimized, &stop);
+  ASSERT_TRUE(outcome.started()) << outcome.error;
+  EXPECT_TRUE(stop.Requested());
+  EXPECT_FALSE(ProcessRuns(std::stoll(testing::ReadFile(pids))));
+  EXPECT_FALSE(ProcessGroupRuns(*outcome.processId));
+
+  // A stop asked for before the start ends the process at once.
+  const ShellWaitOutcome again = ShellWait("/bin/sh -c 'sleep 60'", kShowMinimized, &stop);
+  EXPECT_TRUE(again.started());
+  EXPECT_FALSE(ProcessGroupRuns(*again.processId));
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// Process groups through kill(2) and the process table in /proc.
+#include "platform/ProcessGroup.h"
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace corvelle {
+namespace {
+
+struct ProcessState {
+  char state = '?';
+  std::int64_t group = 0;
+};
+
+// The state letter and the group of a process from /proc/<pid>/stat; nullopt when it is gone.
+std::optional<ProcessState> ReadState(const std::string& processId) {
+  std::ifstream stat("/proc/" + processId + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  // The program name in parentheses may hold blanks and parentheses: the fields follow the last ")".
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos || close + 2 >= line.size()) return std::nullopt;
+  const char* fields = line.c_str() + close + 2;  // "S ppid pgrp ..."
+  ProcessState state;
+  state.state = fields[0];
+  char* end = nullptr;
+  std::strtoll(fields + 1, &end, 10);  // the parent
+  state.group = std::strtoll(end, nullptr, 10);
+  return state;
+}
+
+bool Ended(char state) { return state == 'Z' || state == 'X' || state == 'x'; }
+
+}  // namespace
+
+bool SignalProcessGroup(std::int64_t group, int signal) {
+  if (group <= 1) return false;  // never the caller's own group nor every process
+  return kill(-static_cast<pid_t>(group), signal) == 0 || errno != ESRCH;
+}
+
+bool ProcessGroupRuns(std::int64_t group) {
+  if (group <= 1) return false;
+  // Cheap first: no member at all, not even a zombie.
+  if (kill(-static_cast<pid_t>(group), 0) != 0 && errno == ESRCH) return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::optional<ProcessState> state = ReadState(name);
+    if (state && state->group == group && !Ended(state->state)) return true;
+  }
+  // Without a readable process table, any member counts as running.
+  return static_cast<bool>(error);
+}
+
+bool ProcessRuns(std::int64_t processId) {
+  if (processId <= 0) return false;
+  if (kill(static_cast<pid_t>(processId), 0) != 0 && errno == ESRCH) return false;
+  const std::optional<ProcessState> state = ReadState(std::to_string(processId));
+  return !state || !Ended(state->state);
+}
+
+}  // namespace corvelle

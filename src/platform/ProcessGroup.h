@@ -1,0 +1,18 @@
+// Signalling a process group and asking whether any of its members still runs.
+#pragma once
+
+#include <cstdint>
+
+namespace corvelle {
+
+// Sends `signal` to every process of the group; false when the group has no member left.
+bool SignalProcessGroup(std::int64_t group, int signal);
+
+// True while a process of the group has not ended. A member that has ended but was not yet
+// reaped by its parent (a zombie) counts as ended: it holds no file and runs no code.
+bool ProcessGroupRuns(std::int64_t group);
+
+// True while the process has not ended (a zombie counts as ended, as above).
+bool ProcessRuns(std::int64_t processId);
+
+}  // namespace corvelle
