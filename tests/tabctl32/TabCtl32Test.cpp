@@ -1,0 +1,172 @@
+// libtabctl32.so loaded by name and called as Ostrel calls it, in a temporary XDG data folder.
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "support/ProcessProbes.h"
+#include "tabctl32/DesktopIntegration.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace corvelle {
+namespace {
+
+namespace fs = std::filesystem;
+using EntryPoint = std::int32_t (*)();
+
+constexpr const char* kMark = "X-Corvelle-Registered-By=libtabctl32";
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What desktop-file-validate says of an entry, with its exit status when that is not 0; an
+// entry that passes gives the empty text (errors it calls "fatal in the future" still exit 0).
+std::string ValidatorReport(const fs::path& entry) {
+  const std::string command = "desktop-file-validate '" + entry.string() + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return "cannot run desktop-file-validate";
+  std::string report;
+  char buffer[512];
+  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) report.append(buffer, n);
+  const int status = pclose(pipe);
+  if (status != 0) report += "exit status " + std::to_string(status);
+  return report;
+}
+
+// Every file below a folder with its bytes, by path relative to the folder.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
+  return files;
+}
+
+class TabCtl32Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    library_ = dlopen("libtabctl32.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library_, nullptr) << dlerror();
+    registerServer_ = reinterpret_cast<EntryPoint>(dlsym(library_, "DllRegisterServer"));
+    unregisterServer_ = reinterpret_cast<EntryPoint>(dlsym(library_, "DllUnregisterServer"));
+    ASSERT_NE(registerServer_, nullptr);
+    ASSERT_NE(unregisterServer_, nullptr);
+  }
+  void TearDown() override {
+    if (library_ != nullptr) dlclose(library_);
+  }
+
+  struct Program {
+    std::string path;
+    std::string desktopFile;
+    std::string iconFile;
+  };
+  // The programs of the build whose entries registering writes.
+  static std::vector<Program> Programs() {
+    std::vector<Program> programs = {{fs::canonical(CORVELLE_PATH).string(),
+                                      "applications/org.corvelle.Corvelle.desktop",
+                                      "icons/hicolor/scalable/apps/org.corvelle.Corvelle.svg"}};
+#ifdef FRONDEL_PATH
+    programs.push_back({fs::canonical(FRONDEL_PATH).string(), "applications/org.corvelle.Frondel.desktop",
+                        "icons/hicolor/scalable/apps/org.corvelle.Frondel.svg"});
+#endif
+    return programs;
+  }
+
+  fixture::TempDir home_;
+  fs::path data_ = home_ / "data";
+  fixture::ScopedEnv dataHome_{"XDG_DATA_HOME", data_.c_str()};
+  void* library_ = nullptr;
+  EntryPoint registerServer_ = nullptr;
+  EntryPoint unregisterServer_ = nullptr;
+};
+
+TEST_F(TabCtl32Test, RegisterTwiceThenUnregisterTwice) {
+  // The user's own files beside ours must survive both ways.
+  fs::create_directories(data_ / "applications");
+  fs::create_directories(data_ / "icons/hicolor/scalable/apps");
+  std::ofstream(data_ / "applications/mine.desktop") << "[Desktop Entry]\nType=Application\nName=Mine\nExec=mine\n";
+  std::ofstream(data_ / "icons/hicolor/scalable/apps/mine.svg") << "<svg/>";
+
+  ASSERT_EQ(registerServer_(), 0);
+  for (const Program& program : Programs()) {
+    const std::string entry = ReadAll(data_ / program.desktopFile);
+    EXPECT_NE(entry.find("\nExec=" + program.path + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nTryExec=" + program.path + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nCategories=AudioVideo;Audio;\n"), std::string::npos);
+    EXPECT_NE(entry.find(kMark), std::string::npos);
+    const std::string icon = ReadAll(data_ / program.iconFile);
+    EXPECT_TRUE(icon.starts_with("<?xml")) << icon.substr(0, 40);
+    EXPECT_NE(icon.find(kMark), std::string::npos);
+    EXPECT_NE(icon.find("</svg>"), std::string::npos);
+    EXPECT_EQ(ValidatorReport(data_ / program.desktopFile), "") << program.desktopFile;
+  }
+  EXPECT_NE(ReadAll(data_ / Programs().front().desktopFile).find("\nMimeType=audio/x-wav;\n"),
+            std::string::npos);
+
+  // Again: the same files, and no temporary one left behind.
+  auto first = FilesBelow(data_);
+  ASSERT_EQ(registerServer_(), 0);
+  auto second = FilesBelow(data_);
+  first.erase("applications/mimeinfo.cache");  // the desktop database's own file
+  second.erase("applications/mimeinfo.cache");
+  EXPECT_EQ(second, first);
+  std::set<std::string> expected = {"applications/mine.desktop", "icons/hicolor/scalable/apps/mine.svg"};
+  for (const Program& program : Programs()) expected.insert({program.desktopFile, program.iconFile});
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : second) names.insert(name);
+  EXPECT_EQ(names, expected);
+
+  EXPECT_EQ(unregisterServer_(), 0);
+  for (const Program& program : Programs()) {
+    EXPECT_FALSE(fs::exists(data_ / program.desktopFile));
+    EXPECT_FALSE(fs::exists(data_ / program.iconFile));
+  }
+  EXPECT_TRUE(fs::exists(data_ / "applications/mine.desktop"));
+  EXPECT_TRUE(fs::exists(data_ / "icons/hicolor/scalable/apps/mine.svg"));
+  EXPECT_NE(unregisterServer_(), 0);  // nothing registered any more
+}
+
+// A file of ours that the user has put there by hand, without the mark, is not ours to remove.
+TEST_F(TabCtl32Test, UnregisteringLeavesUnmarkedFilesOfTheSameName) {
+  const Program corvelle = Programs().front();
+  fs::create_directories((data_ / corvelle.desktopFile).parent_path());
+  std::ofstream(data_ / corvelle.desktopFile) << "[Desktop Entry]\nType=Application\nName=Mine\nExec=corvelle\n";
+  EXPECT_NE(unregisterServer_(), 0);
+  EXPECT_TRUE(fs::exists(data_ / corvelle.desktopFile));
+}
+
+// A data folder the user cannot write into: a failure, and no entry, not even a partial one.
+TEST_F(TabCtl32Test, AReadOnlyFolderFailsAndLeavesNoEntry) {
+  const fs::path applications = data_ / "applications";
+  const fs::path icons = data_ / "icons";
+  fs::create_directories(applications);
+  fs::create_directories(icons);
+  if (geteuid() == 0) {  // "nobody" may write entries
+    ASSERT_EQ(chown(applications.c_str(), 65534, 65534), 0);
+  }
+  fs::permissions(icons, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);  // but icons cannot be written
+
+  const auto status = fixture::CheckAsUnprivilegedUser([&] { return static_cast<int>(registerServer_()); });
+  ASSERT_TRUE(status.has_value()) << "cannot run as an unprivileged user";
+  EXPECT_EQ(*status, tabctl32::kFileNotWritten);
+  EXPECT_TRUE(fs::is_empty(applications));  // not the entry, not its temporary file
+  EXPECT_TRUE(fs::is_empty(icons));
+
+  fs::permissions(icons, fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace corvelle
