@@ -98,6 +98,8 @@ Form2::Form2(OptionPanelModel& model, std::string& encoderPath, QWidget* parent)
   choose(bladeEnc, EncoderKind::BladeEnc);
   connect(drive1_, &DriveList::Change, this, &Form2::Drive1_Change);
   connect(dir1_, &FolderList::Change, this, &Form2::Dir1_Change);
+  // The folder list can leave its drive here (every path starts at "/"); the drive list follows.
+  drive1_->follow(dir1_);
   connect(file1_, &FileList::Click, this, &Form2::File1_Click);
   connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
 

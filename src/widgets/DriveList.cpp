@@ -2,8 +2,10 @@
 #include "widgets/DriveList.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStyle>
 
+#include "platform/Mounts.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Drives.h"
 #include "widgets/FolderList.h"
@@ -21,7 +23,12 @@ void DriveList::setDrive(const QString& path) {
   const QString drive = Drives::instance().driveOf(path);
   if (findText(drive) < 0) reloadDrives();
   const int index = findText(drive);
-  if (index >= 0) setCurrentIndex(index);
+  if (index < 0) return;
+  // A folder that can be listed shows its drive, also when the drive's root cannot be listed
+  // (a volume that grants passage to its folders only): the lists then agree without a box.
+  shownFolder_ = CanListFolder(QFile::encodeName(path).toStdString()) ? path : QString();
+  setCurrentIndex(index);
+  shownFolder_.clear();
 }
 
 void DriveList::refuseDrive(const QString& backTo) {
@@ -76,7 +83,7 @@ void DriveList::selected(int index) {
   if (quiet_ || index < 0) return;
   const QString entry = itemText(index);
   if (entry == previous_) return;
-  if (!Drives::instance().isAccessible(entry)) {
+  if (shownFolder_.isEmpty() && !Drives::instance().isAccessible(entry)) {
     refuseDrive(previous_);
     return;
   }

@@ -20,7 +20,8 @@ class DriveList : public QComboBox {
 
   // Selects the drive that holds a path (a drive entry is its own drive); it runs as a user's
   // choice would: Change when the drive really changes, the refusal below when its root
-  // cannot be listed.
+  // cannot be listed, unless the path is a folder that can: a folder list that shows it shows
+  // a folder of that drive.
   void setDrive(const QString& path);
 
   // Refuses the selected entry: the "ist not accessible." box (OK and Cancel, critical icon)
@@ -64,6 +65,7 @@ class DriveList : public QComboBox {
   void selectQuietly(const QString& drive);
 
   QString previous_;
+  QString shownFolder_;  // during setDrive: a listable folder on the drive it selects
   QString beforeChange_;
   bool quiet_ = false;
 };

@@ -36,6 +36,7 @@
 #include "platform/ProcessGroup.h"
 #include "support/WavFixture.h"
 #include "widgets/DialogRecorder.h"
+#include "widgets/DriveList.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
 #include "widgets/Twips.h"
@@ -359,6 +360,31 @@ TEST_F(Form1Test, TheLoadOrderDecidesWhereKeysMeet) {
     EXPECT_EQ(Find<PictureBox>("Picture4")->gradient().has_value(), on);
     form_.reset();
   }
+}
+
+TEST_F(Form1Test, StartFoldersOnAVolumeWithAClosedRootLoadWithoutABox) {
+  const QString volume = folder_.makeFolder(QStringLiteral("volume"));
+  const QString wav = folder_.makeFolder(QStringLiteral("volume/wav"));
+  const QString out = folder_.makeFolder(QStringLiteral("volume/out"));
+  FixtureMounts mounts({volume});
+  WriteText(SettingsPath(), "[Options]\nL3encpath=" + encoder_.toStdString() + "\nReadpath=" +
+                                wav.toStdString() + "\nSavepath=" + out.toStdString() + "\n");
+  fixtures::ClosedRoot closed(folder_, volume);
+  if (!closed.active()) GTEST_SKIP() << "file modes cannot be made to bind here";
+  Start();
+  EXPECT_TRUE(recorder_.boxes().empty());
+  // Each drive list shows the drive of the folder its folder list shows.
+  EXPECT_EQ(Find<FolderList>("Dir1")->path(), wav);
+  EXPECT_EQ(Find<DriveList>("Drive1")->drive(), volume);
+  EXPECT_EQ(Find<FolderList>("Dir2")->path(), out);
+  EXPECT_EQ(Find<DriveList>("Drive2")->drive(), volume);
+  // The refresh (its tick ticks the first rename slot) keeps the output folder where it is.
+  auto* slot0 = Find<QAbstractButton>("Check4_0");
+  ASSERT_TRUE(QTest::qWaitFor([slot0] { return slot0->isChecked(); }, 5000));
+  EXPECT_EQ(Find<FolderList>("Dir2")->path(), out);
+  EXPECT_EQ(form_->State().OutputFolder, out.toStdString());
+  EXPECT_TRUE(recorder_.boxes().empty());
+  form_.reset();
 }
 
 TEST_F(Form1Test, Timer1StopsWhileANewFolderNameIsTyped) {

@@ -282,6 +282,41 @@ TEST_F(Form2Test, AnUnreadableDriveIsRefusedWithItsBox) {
   EXPECT_EQ(Find<FolderList>("Dir1")->path(), folder_.path());
 }
 
+TEST_F(Form2Test, TheDriveListFollowsTheFolderListOffAVolumeAndBack) {
+  const QString volume = folder_.makeFolder("volume");
+  folder_.makeFile("volume/tompg");
+  fixtures::FixtureMounts mounts({volume});
+  encoderPath_ = (volume + "/tompg").toStdString();
+  Open();
+  auto* drive1 = Find<DriveList>("Drive1");
+  auto* dir1 = Find<FolderList>("Dir1");
+  ASSERT_EQ(drive1->drive(), volume);
+
+  // Up and out of the mount: the drive list shows the drive the folder list is on.
+  ASSERT_TRUE(dir1->setPath(folder_.path()));
+  EXPECT_EQ(drive1->drive(), Drives::instance().driveOf(folder_.path()));
+  // Choosing the volume again goes there.
+  drive1->setCurrentIndex(drive1->findText(volume));
+  EXPECT_EQ(dir1->path(), volume);
+  EXPECT_EQ(File1()->path(), volume);
+  EXPECT_TRUE(recorder_.boxes().empty());
+}
+
+TEST_F(Form2Test, AnExecutableOnAVolumeWithAClosedRootOpensWithoutABox) {
+  const QString volume = folder_.makeFolder("volume");
+  const QString bin = folder_.makeFolder("volume/bin");
+  folder_.makeFile("volume/bin/tompg");
+  fixtures::FixtureMounts mounts({volume});
+  encoderPath_ = (bin + "/tompg").toStdString();
+  fixtures::ClosedRoot closed(folder_, volume);
+  if (!closed.active()) GTEST_SKIP() << "file modes cannot be made to bind here";
+  Open();
+  EXPECT_TRUE(recorder_.boxes().empty());
+  EXPECT_EQ(Find<FolderList>("Dir1")->path(), bin);
+  EXPECT_EQ(Find<DriveList>("Drive1")->drive(), volume);
+  delete chooser_.data();
+}
+
 TEST_F(Form2Test, OnlyTheProgramClosesIt) {
   Open();
   // The window system's request, as a close key would send it, is refused.

@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "widgets/Drives.h"
 
 namespace corvelle::fixtures {
@@ -52,6 +57,48 @@ class FixtureMounts {
   ~FixtureMounts() { Drives::instance().setMountsSource({}); }
   FixtureMounts(const FixtureMounts&) = delete;
   FixtureMounts& operator=(const FixtureMounts&) = delete;
+};
+
+// A volume whose root cannot be listed while the folders on it can: the root keeps only the
+// right of passage (mode 0311), as a mount point can. File modes do not bind root, so under root
+// the process takes on the ids of "nobody" for as long as this lives, with the fixture's folders
+// opened to others meanwhile. active() is false where neither works; the test then skips.
+class ClosedRoot {
+ public:
+  ClosedRoot(const FixtureFolder& fixture, const QString& volumeRoot) : volume_(volumeRoot) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(
+             fixture.path().toStdString(), ignored))
+      fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec,
+                      fs::perm_options::add, ignored);
+    fs::permissions(fixture.path().toStdString(), fs::perms(0755), ignored);
+    fs::permissions(volumeRoot.toStdString(), fs::perms(0311), ignored);
+    if (geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      becameNobody_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+    }
+    std::error_code listing;
+    fs::directory_iterator(volumeRoot.toStdString(), listing);
+    active_ = geteuid() != 0 && listing;
+  }
+  ~ClosedRoot() {
+    if (becameNobody_) {
+      (void)seteuid(0);
+      (void)setegid(0);
+    }
+    std::error_code ignored;
+    std::filesystem::permissions(volume_.toStdString(), std::filesystem::perms(0755), ignored);
+  }
+  ClosedRoot(const ClosedRoot&) = delete;
+  ClosedRoot& operator=(const ClosedRoot&) = delete;
+
+  bool active() const { return active_; }
+
+ private:
+  QString volume_;
+  bool becameNobody_ = false;
+  bool active_ = false;
 };
 
 }  // namespace corvelle::fixtures
