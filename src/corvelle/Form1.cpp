@@ -30,7 +30,7 @@
 #include "corvelle/MainTabControl.h"
 #include "corvelle/MainWindowEffect.h"
 #include "corvelle/Mp3Page.h"
-#include "corvelle/OptionPanelCaptionedFrame.h"
+#include "widgets/CaptionedFrame.h"
 #include "widgets/Colours.h"
 #include "corvelle/OptionPanelFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
@@ -43,6 +43,8 @@
 #include "settings/SettingsLocation.h"
 #include "tags/GenreTable.h"
 #include "widgets/Fonts.h"
+#include "widgets/QuietSet.h"
+#include "widgets/RenamePreview.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowCentre.h"
@@ -87,17 +89,6 @@ QComboBox* DropDownList(QWidget* parent, const QString& name, int left, int top,
 QLineEdit* LockedBox(QLineEdit* box) {
   box->setReadOnly(true);
   return box;
-}
-
-// Sets a box from code without running its handler again.
-void Mirror(QAbstractButton* box, bool checked) {
-  const QSignalBlocker quiet(box);
-  box->setChecked(checked);
-}
-
-void Mirror(QComboBox* list, int position) {
-  const QSignalBlocker quiet(list);
-  list->setCurrentIndex(position);
 }
 
 }  // namespace
@@ -359,13 +350,13 @@ void Form1::BuildAboutPage() {
 // Each switch box follows its switch, whoever changes it: a click, or the settings restore.
 void Form1::BindSwitches() {
   const auto bind = [](SwitchBox& box, QCheckBox* widget) {
-    box.onClick = [widget](bool checked) { Mirror(widget, checked); };
+    box.onClick = [widget](bool checked) { SetQuietly(widget, checked); };
   };
   bind(state_->EffectsOnStartShutdown, check5_);
   bind(state_->RunMinimized, check7_);
   bind(state_->LockId3Items, check8_);
   state_->ColorMode.onClick = [this](bool checked) {
-    Mirror(check9_, checked);
+    SetQuietly(check9_, checked);
     ApplyColorMode(checked);
   };
   connect(check5_, &QCheckBox::toggled, this, &Form1::Check5_Click);
@@ -436,15 +427,13 @@ void Form1::Form_Load() {
 }
 
 void Form1::ShowPatternAndGenre() {
-  const RenamePattern& pattern = state_->renamePattern;
-  for (int k = 0; k < kRenameSlotCount; ++k) {
-    const auto slot = static_cast<std::size_t>(k);
-    Mirror(combo8_[slot], pattern.Slots()[slot].field);
-    Mirror(check4_[slot], pattern.Slots()[slot].active);
-  }
-  Mirror(combo9_, pattern.betweenTagsPosition());
-  Mirror(combo10_, pattern.insideTagPosition());
-  if (state_->genrePosition >= 0) Mirror(combo2_, state_->genrePosition);
+  RenameControls controls;
+  controls.fields = combo8_;
+  controls.boxes = check4_;
+  controls.betweenTags = combo9_;
+  controls.insideTag = combo10_;
+  ShowPattern(state_->renamePattern, controls);
+  if (state_->genrePosition >= 0) SetQuietly(combo2_, state_->genrePosition);
 }
 
 void Form1::ShowChooser() {

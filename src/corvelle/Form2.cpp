@@ -15,7 +15,7 @@
 #include "platform/ProgramLocation.h"
 #include "widgets/Colours.h"
 #include "corvelle/OptionPanelWrappedButton.h"
-#include "corvelle/OptionPanelCaptionedFrame.h"
+#include "widgets/CaptionedFrame.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"

@@ -20,6 +20,7 @@
 #include "tags/GenreTable.h"
 #include "tags/Id3v1File.h"
 #include "widgets/Dialogs.h"
+#include "widgets/TagTexts.h"
 
 #undef slots
 
@@ -92,11 +93,8 @@ void Mp3Page::ShowFileNameAsTitle(const QString& path) {
 }
 
 void Mp3Page::ShowTagText(const Id3v1Tag& tag) {
-  boxes_[kTitle]->setText(ToQString(tag.title));
-  boxes_[kArtist]->setText(ToQString(tag.artist));
-  boxes_[kAlbum]->setText(ToQString(tag.album));
-  boxes_[kYear]->setText(ToQString(tag.year));
-  boxes_[kComment]->setText(ToQString(tag.comment));
+  const std::array<QString, 5> texts = TagTexts(tag);
+  for (Box box : {kTitle, kArtist, kAlbum, kYear, kComment}) boxes_[box]->setText(texts[box]);
 }
 
 void Mp3Page::ShowAccessDenied() {
@@ -143,14 +141,10 @@ void Mp3Page::List2_Click() {
 void Mp3Page::Command7_Click() {
   const QString path = SelectedPath();
   if (path.isEmpty()) return;
-  const QVariant code = combo2_->currentData();
-  const Id3v1Tag typed{boxes_[kTitle]->text().toStdString(),
-                       boxes_[kArtist]->text().toStdString(),
-                       boxes_[kAlbum]->text().toStdString(),
-                       boxes_[kYear]->text().toStdString(),
-                       boxes_[kComment]->text().toStdString(),
-                       static_cast<std::uint8_t>(code.isValid() ? code.toInt()
-                                                                : GenreTable::kResetCode)};
+  const Id3v1Tag typed = TypedTag({boxes_[kTitle]->text(), boxes_[kArtist]->text(),
+                                    boxes_[kAlbum]->text(), boxes_[kYear]->text(),
+                                    boxes_[kComment]->text()},
+                                   combo2_->currentData());
   const TagResult written = WriteTag(path.toStdString(), typed, TagMode::RefuseIfTagged);
   if (written.outcome == TagOutcome::Failed) {
     ShowAccessDenied();

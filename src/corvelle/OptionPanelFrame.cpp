@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "widgets/Colours.h"
-#include "corvelle/OptionPanelListStyle.h"
-#include "corvelle/OptionPanelCaptionedFrame.h"
+#include "widgets/SlimArrow.h"
+#include "widgets/CaptionedFrame.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "encoders/FragmentTables.h"
 #include "encoders/OptionPanelArrangement.h"

@@ -1,7 +1,7 @@
 // The output folder frame Frame1 of the Encode tab: folder, drive, free space and New Folder.
 #pragma once
 
-#include "corvelle/OptionPanelCaptionedFrame.h"
+#include "widgets/CaptionedFrame.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,6 @@
 // The Rename tab's handlers: one rename, the Rename-all walk, and the preview on Timer1's tick.
 // Before any Qt header: the renamer model has a member named like Qt's "slots" keyword.
 #include "settings/CorvelleSettings.h"
-#include "tags/RenameName.h"
 #include "tags/Renamer.h"
 
 #include "corvelle/RenamePage.h"
@@ -14,6 +13,7 @@
 
 #include "corvelle/FindControl.h"
 #include "widgets/ListClick.h"
+#include "widgets/RenamePreview.h"
 #include "corvelle/Mp3Lists.h"
 #include "corvelle/Mp3Page.h"
 #include "platform/RenameNoReplace.h"
@@ -40,17 +40,11 @@ RenamePage::RenamePage(CorvelleState& state, Mp3Page& mp3Page, QWidget* root)
 }
 
 void RenamePage::ShowPreviewName() {
-  RenamePattern& pattern = state_.renamePattern;
-  for (int k = 0; k < kRenameSlotCount; ++k)
-    combo8_[static_cast<std::size_t>(k)]->setEnabled(pattern.FieldListEnabled(k));
-  if (pattern.EnsureOneActive()) {
-    // Set as a click would set them, so the window's handlers see the change too.
-    check4_[0]->setChecked(true);
-    combo8_[0]->setEnabled(true);
-    combo8_[0]->setCurrentIndex(0);
-  }
-  const QString preview = QString::fromStdString(PreviewName(pattern));
-  if (text8_->text() != preview) text8_->setText(preview);
+  RenameControls controls;
+  controls.fields = combo8_;
+  controls.boxes = check4_;
+  controls.preview = text8_;
+  corvelle::ShowPreviewName(state_.renamePattern, controls);
 }
 
 void RenamePage::RenameByTag(int listIndex) {

@@ -4,7 +4,7 @@
 
 #include "corvelle/Form1.h"
 #include "corvelle/MainArtwork.h"
-#include "corvelle/MainLook.h"
+#include "widgets/ProgramLook.h"
 #include "common/VersionOption.h"
 
 int main(int argc, char* argv[]) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "corvelle/MainLook.h"
+#include "widgets/ProgramLook.h"
 #include "widgets/Dialogs.h"
 
 namespace corvelle::testing {

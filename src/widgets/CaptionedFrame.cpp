@@ -1,5 +1,5 @@
 // A captioned frame with its caption on the top border.
-#include "corvelle/OptionPanelCaptionedFrame.h"
+#include "widgets/CaptionedFrame.h"
 
 #include <qdrawutil.h>
 #include <QStyleOptionGroupBox>

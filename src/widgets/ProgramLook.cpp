@@ -1,5 +1,5 @@
 // The look every window of the program is laid out for: one widget style and the window font.
-#include "corvelle/MainLook.h"
+#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -1,5 +1,5 @@
 // Drop-down lists with a slim arrow button.
-#include "corvelle/OptionPanelListStyle.h"
+#include "widgets/SlimArrow.h"
 
 #include <QApplication>
 #include <QComboBox>
