@@ -60,6 +60,7 @@ Form2::Form2(OptionPanelModel& model, std::string& encoderPath, QWidget* parent)
   file1_ = new FileList(this);
   file1_->setObjectName(QStringLiteral("File1"));
   file1_->setSelectionMode(QAbstractItemView::SingleSelection);  // one executable
+  file1_->setExecutablesOnly(true);  // a file that matches but cannot be run is no encoder
   file1_->setPattern(QStringLiteral("none.none"));  // nothing until an encoder is chosen
   PaintOnNavy(file1_, kYellow);
   setGeometryTwips(file1_, 0, 2640, 5055, 255);

@@ -10,15 +10,11 @@
 #include "common/FileSpec.h"
 
 namespace corvelle {
-namespace {
-
 bool IsExecutableFile(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
          access(path.c_str(), X_OK) == 0;
 }
-
-}  // namespace
 
 std::optional<std::string> FindProgram(const std::string& name) {
   if (name.empty()) return std::nullopt;

@@ -19,7 +19,7 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {
   connect(&watch_, &FolderWatch::changed, this, &FileList::refresh);
   path_ = NormalFolder(QDir::currentPath());
   watch_.watch(path_);
-  fill(ListFiles(path_, pattern_), false);
+  fill(ListFiles(path_, pattern_, listed_), false);
 }
 
 bool FileList::setPath(const QString& folder) {
@@ -28,18 +28,25 @@ bool FileList::setPath(const QString& folder) {
   if (normal == path_) return true;
   path_ = normal;
   watch_.watch(path_);
-  fill(ListFiles(path_, pattern_), false);
+  fill(ListFiles(path_, pattern_, listed_), false);
   return true;
 }
 
 void FileList::setPattern(const QString& pattern) {
   if (pattern == pattern_.text()) return;
   pattern_ = FilePattern(pattern);
-  fill(ListFiles(path_, pattern_), false);
+  fill(ListFiles(path_, pattern_, listed_), false);
+}
+
+void FileList::setExecutablesOnly(bool executablesOnly) {
+  const ListedFiles listed = executablesOnly ? ListedFiles::Executables : ListedFiles::All;
+  if (listed == listed_) return;
+  listed_ = listed;
+  fill(ListFiles(path_, pattern_, listed_), false);
 }
 
 void FileList::refresh() {
-  const QStringList names = ListFiles(path_, pattern_);
+  const QStringList names = ListFiles(path_, pattern_, listed_);
   if (names != names_) fill(names, true);
 }
 

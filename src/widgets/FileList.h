@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "widgets/FilePattern.h"
+#include "widgets/FolderListing.h"
 #include "widgets/FolderWatch.h"
 
 namespace corvelle {
@@ -27,6 +28,9 @@ class FileList : public QListWidget {
   QString pattern() const { return pattern_.text(); }
   // Lists the folder again under a new pattern ("*.wav", "l3e*", "none.none", "*.mp3;*.mp2").
   void setPattern(const QString& pattern);
+
+  // Lists only the files this user may run (the chooser's executables), or every file again.
+  void setExecutablesOnly(bool executablesOnly);
 
   // Reads the folder again now; the files still there keep their selection.
   void refresh();
@@ -55,6 +59,7 @@ class FileList : public QListWidget {
 
   QString path_;
   FilePattern pattern_;
+  ListedFiles listed_ = ListedFiles::All;
   QStringList names_;
   FolderWatch watch_;
 };

@@ -2,9 +2,12 @@
 #include "widgets/FolderListing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include "platform/ProgramSearch.h"
 
 namespace corvelle {
 namespace {
@@ -30,10 +33,16 @@ QStringList ListSubfolders(const QString& folder) {
   return Sorted(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort));
 }
 
-QStringList ListFiles(const QString& folder, const FilePattern& pattern) {
+QStringList ListFiles(const QString& folder, const FilePattern& pattern, ListedFiles listed) {
   QStringList names;
-  for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::NoSort))
-    if (pattern.matches(name)) names << name;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort)) {
+    if (!pattern.matches(name)) continue;
+    if (listed == ListedFiles::Executables &&
+        !IsExecutableFile(QFile::encodeName(dir.filePath(name)).toStdString()))
+      continue;
+    names << name;
+  }
   return Sorted(names);
 }
 

@@ -18,8 +18,11 @@ bool ListOrderLess(const QString& a, const QString& b);
 // The names of a folder's subfolders; names starting with "." are hidden.
 QStringList ListSubfolders(const QString& folder);
 
-// The names of a folder's files (links to files included) that match the pattern; names
-// starting with "." are hidden.
-QStringList ListFiles(const QString& folder, const FilePattern& pattern);
+enum class ListedFiles { All, Executables };
+
+// The names of a folder's files (links to files included) that match the pattern, with
+// Executables only those this user may run; names starting with "." are hidden.
+QStringList ListFiles(const QString& folder, const FilePattern& pattern,
+                      ListedFiles listed = ListedFiles::All);
 
 }  // namespace corvelle

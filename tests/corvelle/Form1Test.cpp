@@ -105,7 +105,7 @@ class Form1Test : public ::testing::Test {
     home_ = folder_.makeFolder(QStringLiteral("home"));
     folder_.makeFolder(QStringLiteral("config"));
     folder_.makeFolder(QStringLiteral("encoders"));
-    encoder_ = folder_.makeFile(QStringLiteral("encoders/tompg"));
+    encoder_ = folder_.makeExecutable(QStringLiteral("encoders/tompg"));
   }
 
   void TearDown() override {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -43,8 +44,11 @@ class Form2Test : public ::testing::Test {
     panel_ = new OptionPanelFrame(model_, page_.get());
     panel_->Arrange();
     page_->show();
-    // Executables of all four encoders, in the cases their makers spelled them, and a stranger.
-    for (const char* name : {"l3enc", "TOMPG", "dwav2mp3", "BladeEnc", "readme.txt"})
+    // Executables of all four encoders, in the cases their makers spelled them, a stranger,
+    // and files that match a pattern but cannot be run.
+    for (const char* name : {"l3enc", "TOMPG", "dwav2mp3", "BladeEnc", "readme"})
+      folder_.makeExecutable(QString::fromLatin1(name));
+    for (const char* name : {"l3enc.txt", "tompg", "bladeenc"})
       folder_.makeFile(QString::fromLatin1(name));
   }
 
@@ -139,6 +143,8 @@ TEST_F(Form2Test, AnExecutableAtTheRootGetsOneSeparator) {
   if (access("/", W_OK) != 0) GTEST_SKIP() << "the root folder is not writable here";
   const std::string atRoot = "/" + name;
   { std::ofstream(atRoot) << "x"; }
+  std::filesystem::permissions(atRoot, std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
   struct Remove {
     std::string path;
     ~Remove() { std::remove(path.c_str()); }
@@ -222,7 +228,7 @@ TEST_F(Form2Test, EachEncoderButtonChoosesItsEncoderAndExecutable) {
 
 TEST_F(Form2Test, ANewFolderOrEncoderDisablesOkUntilAFileIsClicked) {
   const QString other = folder_.makeFolder("other");
-  folder_.makeFile("other/tompg");
+  folder_.makeExecutable("other/tompg");
   encoderPath_ = folder_.path("TOMPG").toStdString();
   Open();
   Click("Option3");
@@ -284,7 +290,7 @@ TEST_F(Form2Test, AnUnreadableDriveIsRefusedWithItsBox) {
 
 TEST_F(Form2Test, TheDriveListFollowsTheFolderListOffAVolumeAndBack) {
   const QString volume = folder_.makeFolder("volume");
-  folder_.makeFile("volume/tompg");
+  folder_.makeExecutable("volume/tompg");
   fixtures::FixtureMounts mounts({volume});
   encoderPath_ = (volume + "/tompg").toStdString();
   Open();
@@ -305,7 +311,7 @@ TEST_F(Form2Test, TheDriveListFollowsTheFolderListOffAVolumeAndBack) {
 TEST_F(Form2Test, AnExecutableOnAVolumeWithAClosedRootOpensWithoutABox) {
   const QString volume = folder_.makeFolder("volume");
   const QString bin = folder_.makeFolder("volume/bin");
-  folder_.makeFile("volume/bin/tompg");
+  folder_.makeExecutable("volume/bin/tompg");
   fixtures::FixtureMounts mounts({volume});
   encoderPath_ = (bin + "/tompg").toStdString();
   fixtures::ClosedRoot closed(folder_, volume);

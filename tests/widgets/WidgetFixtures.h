@@ -37,6 +37,13 @@ class FixtureFolder {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     return path(relative);
   }
+  // A file its owner, group and others may run.
+  QString makeExecutable(const QString& relative) const {
+    const QString file = makeFile(relative);
+    EXPECT_TRUE(QFile::setPermissions(file, QFile::permissions(file) | QFile::ExeOwner |
+                                                QFile::ExeGroup | QFile::ExeOther));
+    return file;
+  }
 
  private:
   QTemporaryDir dir_;
