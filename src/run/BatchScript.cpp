@@ -36,13 +36,19 @@ bool MakePrivateFolders(const fs::path& folder) {
   return fs::is_directory(folder, error);
 }
 
+std::string HeaderText(PathStyle style) {
+  const bool windows = style == PathStyle::Windows;
+  const std::string eol = windows ? "\r\n" : "\n";
+  const std::string comment = windows ? ":" : "# ";
+  return comment + kHeaderLine1 + eol + comment + kHeaderLine2 + eol + eol;
+}
+
 std::string BlockText(const std::string& commandLine, const std::string& workingFolder,
                       bool first, bool last, const std::string& encoderName, PathStyle style) {
   const bool windows = style == PathStyle::Windows;
   const std::string eol = windows ? "\r\n" : "\n";
-  const std::string comment = windows ? ":" : "# ";
   std::string text;
-  if (first) text += comment + kHeaderLine1 + eol + comment + kHeaderLine2 + eol + eol;
+  if (first) text += HeaderText(style);
   if (windows) text += workingFolder.substr(0, 2) + eol;  // the drive line
   text += "cd " + QuoteArgument(workingFolder, style) + eol;
   const bool callPrefix = windows && !IsExactly(encoderName, EncoderKind::BladeEnc);
@@ -52,7 +58,57 @@ std::string BlockText(const std::string& commandLine, const std::string& working
   return text;
 }
 
+BatchWriteOutcome WriteText(const std::string& text, bool replace, const std::string& scriptPath,
+                            PathStyle style) {
+  if (style == PathStyle::Posix && replace) {
+    const fs::path folder = fs::path(scriptPath).parent_path();
+    if (!folder.empty() && !MakePrivateFolders(folder)) return BatchWriteOutcome::CannotWrite;
+  }
+  std::FILE* file = std::fopen(scriptPath.c_str(), replace ? "wb" : "ab");
+  if (file == nullptr) return BatchWriteOutcome::CannotWrite;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const bool closed = std::fclose(file) == 0;
+  return written && closed ? BatchWriteOutcome::Written : BatchWriteOutcome::CannotWrite;
+}
+
+// Posix: the header, a background subshell per lane with its blocks, "wait" and "exit".
+std::string LaneScriptText(std::span<const BatchCommand> commands, std::size_t lanes,
+                           const std::string& encoderName) {
+  std::string text = HeaderText(PathStyle::Posix);
+  for (std::size_t lane = 0; lane < lanes; ++lane) {
+    text += "(\n";
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      if (LaneOf(i, lanes) != lane) continue;
+      text += BlockText(commands[i].commandLine, commands[i].workingFolder, false, false,
+                        encoderName, PathStyle::Posix);
+    }
+    text += ") &\n";
+  }
+  text += "wait\n\nexit\n";
+  return text;
+}
+
 }  // namespace
+
+std::size_t LaneOf(std::size_t position, std::size_t lanes) {
+  return lanes <= 1 ? 0 : position % lanes;
+}
+
+BatchWriteOutcome WriteBatchScript(std::span<const BatchCommand> commands, std::size_t lanes,
+                                   const std::string& encoderName, const std::string& scriptPath,
+                                   PathStyle style) {
+  if (lanes > commands.size()) lanes = commands.size();
+  if (style == PathStyle::Windows || lanes <= 1) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      const BatchWriteOutcome written =
+          AppendBatchCommand(commands[i].commandLine, commands[i].workingFolder, i == 0,
+                             i + 1 == commands.size(), encoderName, scriptPath, style);
+      if (written != BatchWriteOutcome::Written) return written;
+    }
+    return BatchWriteOutcome::Written;
+  }
+  return WriteText(LaneScriptText(commands, lanes, encoderName), true, scriptPath, style);
+}
 
 std::string BatchScriptPath(PathStyle style, const std::string& programFolder) {
   if (style == PathStyle::Windows) return JoinFolderFile(programFolder, "_mp3temp.bat", style);
@@ -71,16 +127,8 @@ BatchWriteOutcome AppendBatchCommand(const std::string& commandLine,
                                      const std::string& workingFolder, bool first, bool last,
                                      const std::string& encoderName,
                                      const std::string& scriptPath, PathStyle style) {
-  if (style == PathStyle::Posix && first) {
-    const fs::path folder = fs::path(scriptPath).parent_path();
-    if (!folder.empty() && !MakePrivateFolders(folder)) return BatchWriteOutcome::CannotWrite;
-  }
-  const std::string text = BlockText(commandLine, workingFolder, first, last, encoderName, style);
-  std::FILE* file = std::fopen(scriptPath.c_str(), first ? "wb" : "ab");
-  if (file == nullptr) return BatchWriteOutcome::CannotWrite;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  return written && closed ? BatchWriteOutcome::Written : BatchWriteOutcome::CannotWrite;
+  return WriteText(BlockText(commandLine, workingFolder, first, last, encoderName, style), first,
+                   scriptPath, style);
 }
 
 std::string BatchScriptCommandLine(const std::string& scriptPath, PathStyle style) {

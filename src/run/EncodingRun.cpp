@@ -1,6 +1,7 @@
 // Planning, script, start and collection of an encoding run.
 #include "run/EncodingRun.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -23,6 +24,12 @@ std::string EncoderFolder(const std::string& encoderPath, PathStyle style) {
   if (folder.empty() && style == PathStyle::Posix && !encoderPath.empty() && encoderPath[0] == '/')
     return "/";
   return folder;
+}
+
+// DWAV2MP3 asking for its settings: one direct call per source, no script.
+bool AcmMenuMode(const RunRequest& request) {
+  return IsExactly(request.EncoderName, EncoderKind::Dwav2mp3) &&
+         request.Options.AcmGui == kAcmGuiFragment;
 }
 
 class Run {
@@ -80,12 +87,13 @@ class Run {
     const PathStyle style = request_.style;
     const EncoderKind kind = KindOf(request_.EncoderName);
     const bool bladeEnc = kind == EncoderKind::BladeEnc;
-    const bool acmMenu = IsExactly(request_.EncoderName, EncoderKind::Dwav2mp3) &&
-                         request_.Options.AcmGui == kAcmGuiFragment;
+    const bool acmMenu = AcmMenuMode(request_);
     const std::size_t count = request_.EncodingList.size();
     // Without sources there is nothing to start, and an old script must not run again.
     if (count == 0) return std::nullopt;
 
+    const std::size_t lanes = RunLanes(request_);
+    std::vector<BatchCommand> commands;
     std::string encoderPath = ResolvedPath(request_.EncoderPath, files_.workingFolder(), style);
     std::string command;
     std::string workingFolder;
@@ -122,26 +130,25 @@ class Run {
       if (acmMenu) {
         // A stop ends the calls: what was made so far is collected.
         if (Stopped()) return std::nullopt;
+        services_.onEncodersStarting(outcome_.jobs, lanes);
         const ShellWaitOutcome started = Launch(command, kShowNormal);
         if (!started.started()) return Stop("cannot start the encoder: " + started.error);
         // Closing the program stops the calls that are left.
         if (!services_.collect.pause(std::chrono::milliseconds(0))) return RunEnd::Aborted;
       } else if (!bladeEnc) {
-        scriptWritten_ = true;
-        if (AppendBatchCommand(command, workingFolder, i == 0, i + 1 == count,
-                               request_.EncoderName, request_.scriptPath,
-                               style) != BatchWriteOutcome::Written)
-          return Stop("cannot write " + request_.scriptPath);
+        commands.push_back({command, workingFolder});
       }
     }
     if (acmMenu) return std::nullopt;
 
     // BladeEnc's last command carries every source.
-    scriptWritten_ = scriptWritten_ || bladeEnc;
-    if (bladeEnc && AppendBatchCommand(command, workingFolder, true, true, request_.EncoderName,
-                                       request_.scriptPath, style) != BatchWriteOutcome::Written)
+    if (bladeEnc) commands = {{command, workingFolder}};
+    scriptWritten_ = true;
+    if (WriteBatchScript(commands, lanes, request_.EncoderName, request_.scriptPath, style) !=
+        BatchWriteOutcome::Written)
       return Stop("cannot write " + request_.scriptPath);
     if (Stopped()) return std::nullopt;
+    services_.onEncodersStarting(outcome_.jobs, lanes);
     const std::int16_t mode = request_.RunMinimized == "True" ? kShowMinimized : kShowNormal;
     const ShellWaitOutcome started = Launch(BatchScriptCommandLine(request_.scriptPath, style), mode);
     if (!started.started()) return Stop("cannot start the script: " + started.error);
@@ -153,10 +160,19 @@ class Run {
   const RunFileSystem& files_;
   TemporarySourceNames sourceNames_;
   RunOutcome outcome_;
-  bool scriptWritten_ = false;  // from the first attempt on, a whole or partial script may lie there
+  bool scriptWritten_ = false;  // from the attempt on, a whole or partial script may lie there
 };
 
 }  // namespace
+
+std::size_t RunLanes(const RunRequest& request, unsigned processingUnits) {
+  const bool oneAtATime =
+      KindOf(request.EncoderName) == EncoderKind::BladeEnc || AcmMenuMode(request);
+  std::size_t lanes = request.ParallelJobs > 0 ? static_cast<std::size_t>(request.ParallelJobs)
+                                               : std::size_t{processingUnits};
+  lanes = std::min(lanes, request.EncodingList.size());
+  return oneAtATime || lanes == 0 ? 1 : lanes;
+}
 
 RunOutcome RunEncoding(const RunRequest& request, const RunServices& services) {
   try {

@@ -1,9 +1,11 @@
 // The encoding run from the first planned source to the collected outputs, without the window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/PathStyle.h"
@@ -24,6 +26,7 @@ struct RunRequest {
   std::string EncoderPath;
   EncoderOptionSet Options;
   std::string RunMinimized = "False";  // "True" starts the script without a window
+  int ParallelJobs = 1;                // encoders at once; 0 is one per processing unit
   std::string scriptPath;              // ProcessScriptPath(BatchScriptPath(...), pid)
   PathStyle style = kNativePathStyle;
 };
@@ -40,6 +43,10 @@ struct RunServices {
   // finished is collected. Optional.
   RunStop* stop = nullptr;
   CollectHooks collect;
+  // Called just before the encoders start, with the sources planned and the lanes they run
+  // in; in ACM-menu mode before each call, with the sources planned so far.
+  std::function<void(const std::vector<EncodeJob>& jobs, std::size_t lanes)> onEncodersStarting =
+      [](const std::vector<EncodeJob>&, std::size_t) {};
   // Called once, when the encoders have ended and the collection begins.
   std::function<void()> onCollecting = [] {};
 };
@@ -62,10 +69,16 @@ struct RunOutcome {
   std::vector<std::string> sourcesNotRestored;
 };
 
+// How many encoders a run starts at once: one for BladeEnc (which encodes on every core
+// itself) and for DWAV2MP3's ACM menu (which asks its questions); otherwise ParallelJobs, 0
+// meaning one per processing unit, and never more than there are sources (at least one).
+std::size_t RunLanes(const RunRequest& request,
+                     unsigned processingUnits = std::thread::hardware_concurrency());
+
 // Plans every source, writes the script and starts it (BladeEnc: one command for all
 // sources; DWAV2MP3 with "-_acmgui": one call per source in a normal window, no script),
-// then collects. BladeEnc's sources are renamed to their "~" names while the encoder runs and
-// back before this returns, whichever way the run ends. The script is removed once it has run.
+// then collects. The script runs its commands in RunLanes lanes. BladeEnc's sources are renamed
+// to their "~" names while the encoder runs and back before this returns, whichever way the run ends. The script is removed once it has run.
 // A relative EncoderPath is taken from the working folder, and the outcome's EncoderPath is then
 // the full one. Never throws.
 RunOutcome RunEncoding(const RunRequest& request, const RunServices& services);

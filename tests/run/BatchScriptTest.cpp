@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
+#include <vector>
 
 #include "common/CommandQuoting.h"
 #include "platform/Fixtures.h"
@@ -173,4 +175,74 @@ TEST(BatchScriptPosix, TheShellRunsTheCommandsInTheirWorkingFolders) {
 }
 
 }  // namespace
+TEST(BatchScriptLanes, OneLaneAndTheWindowsDialectWriteTheSequentialScriptByteForByte) {
+  const std::vector<BatchCommand> commands{
+      {"'/opt/l3enc/l3enc' 'a.wav' 'S~1.mp3' -br 128000", "/opt/l3enc"},
+      {"'/opt/l3enc/l3enc' 'b.wav' 'S~2.mp3' -br 128000", "/opt/it's mine"},
+      {"'/opt/l3enc/l3enc' 'c.wav' 'S~3.mp3' -br 128000", "/opt/l3enc"}};
+  const struct {
+    PathStyle style;
+    std::size_t commandCount;
+    std::size_t lanes;
+  } cases[] = {
+      {PathStyle::Posix, 3, 1},   {PathStyle::Posix, 3, 0},   {PathStyle::Posix, 1, 4},
+      {PathStyle::Windows, 3, 1}, {PathStyle::Windows, 3, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "lanes " << c.lanes << ", commands " << c.commandCount
+                                    << (c.style == PathStyle::Windows ? ", Windows" : ""));
+    testing::ScratchFolder folder;
+    const std::string sequential = folder / "sequential";
+    const std::string laned = folder / "laned";
+    for (std::size_t i = 0; i < c.commandCount; ++i) {
+      ASSERT_EQ(AppendBatchCommand(commands[i].commandLine, commands[i].workingFolder, i == 0,
+                                   i + 1 == c.commandCount, kL3enc, sequential, c.style),
+                BatchWriteOutcome::Written);
+    }
+    ASSERT_EQ(WriteBatchScript(std::span(commands).first(c.commandCount), c.lanes, kL3enc,
+                               laned, c.style),
+              BatchWriteOutcome::Written);
+    EXPECT_EQ(testing::ReadFile(laned), testing::ReadFile(sequential));
+  }
+}
+
+TEST(BatchScriptLanes, ThreeLanesRunEachBlockOnceInListOrderInTheBackgroundAndWaitForAll) {
+  testing::ScratchFolder folder;
+  const std::string script = folder / "_mp3temp.sh";
+  std::vector<BatchCommand> commands;
+  // The first command is the slowest: the script ends only when every lane has.
+  commands.push_back({"sleep 0.3; touch done0", folder.path().string()});
+  for (int i = 1; i < 5; ++i)
+    commands.push_back({"touch done" + std::to_string(i), folder.path().string()});
+  ASSERT_EQ(WriteBatchScript(commands, 3, kL3enc, script, PathStyle::Posix),
+            BatchWriteOutcome::Written);
+  const std::string cd = "cd " + QuoteArgument(folder.path().string(), PathStyle::Posix) + "\n";
+  EXPECT_EQ(testing::ReadFile(script),
+            "# This is a temporary Batch File used by Corvelle.\n"
+            "# This File can be deleted\n"
+            "\n"
+            "(\n" + cd + "sleep 0.3; touch done0\n\n" + cd + "touch done3\n\n) &\n"
+            "(\n" + cd + "touch done1\n\n" + cd + "touch done4\n\n) &\n"
+            "(\n" + cd + "touch done2\n\n) &\n"
+            "wait\n"
+            "\n"
+            "exit\n");
+  ASSERT_EQ(std::system(BatchScriptCommandLine(script, PathStyle::Posix).c_str()), 0);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(fs::exists(folder / ("done" + std::to_string(i)))) << i;
+  EXPECT_EQ(LaneOf(4, 3), 1u);
+  EXPECT_EQ(LaneOf(4, 1), 0u);
+}
+
+TEST(BatchScriptLanes, AScriptThatCannotBeWrittenIsReported) {
+  testing::ScratchFolder folder;
+  testing::WriteFile(folder / "plain", "a file, not a folder");
+  const std::vector<BatchCommand> commands{{"one", "/w"}, {"two", "/w"}};
+  for (std::size_t lanes : {1, 2}) {
+    EXPECT_EQ(WriteBatchScript(commands, lanes, kL3enc, folder / "plain/sub/_mp3temp.sh",
+                               PathStyle::Posix),
+              BatchWriteOutcome::CannotWrite)
+        << lanes;
+  }
+}
+
 }  // namespace corvelle

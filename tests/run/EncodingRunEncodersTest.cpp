@@ -1,6 +1,7 @@
 // Whole runs with our own encoders and with tiny stand-in encoders for the failure paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -243,6 +244,86 @@ TEST(EncodingRunEncoders, AnOutputLockedPastTheLimitCountsAsNotMadeAndStaysOnDis
   while (ProbeExclusive(temp.string()) == ExclusiveProbe::StillWriting)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(testing::ReadFile(temp.string()), "late mp3");
+}
+
+#ifdef CORVELLE_TEST_L3ENC
+// Eight sources of different lengths through l3enc in one lane and in four: the same files
+// under the same names, listed in the same order, and the same report.
+TEST(EncodingRunEncoders, FourLanesDeliverWhatOneLaneDelivers) {
+  struct Delivered {
+    std::vector<std::string> names;  // in the order they were listed
+    std::vector<std::string> bytes;
+    std::string report;
+  };
+  const auto runWith = [](int parallelJobs) {
+    RealRun run("Fraunhofer L3ENC", CORVELLE_TEST_L3ENC);
+    run.request.Options.L3encBitrate = "-br 128000";
+    run.request.ParallelJobs = parallelJobs;
+    for (int i = 0; i < 8; ++i) {
+      fixture::WavShape shape;
+      shape.frames = 4410 + 1152 * static_cast<std::uint32_t>(i);
+      shape.signal = fixture::Signal::Sine;
+      // Two sources share each stem: the final names depend on the order of delivery.
+      const fs::path source = run.dir / "wav" / std::to_string(i % 2) / ("take " + std::to_string(i / 2) + ".wav");
+      fs::create_directories(source.parent_path());
+      run.Add(fixture::WriteWav(source, shape));
+    }
+    const RunOutcome outcome = run.Run();
+    EXPECT_EQ(outcome.end, RunEnd::Success) << parallelJobs << ": " << outcome.error;
+    Delivered delivered;
+    for (const std::string& path : outcome.collected.delivered) {
+      delivered.names.push_back(fs::path(path).filename().string());
+      delivered.bytes.push_back(testing::ReadFile(path));
+    }
+    delivered.report = SuccessReport(outcome.collected.made, outcome.collected.totalBytes, "out").text;
+    return delivered;
+  };
+  const Delivered oneLane = runWith(1);
+  const Delivered fourLanes = runWith(4);
+  ASSERT_EQ(oneLane.names.size(), 8u);
+  EXPECT_EQ(fourLanes.names, oneLane.names);
+  EXPECT_TRUE(fourLanes.bytes == oneLane.bytes);
+  EXPECT_EQ(fourLanes.report, oneLane.report);
+  EXPECT_EQ(oneLane.names[1], "take 0_1.mp3");
+}
+#endif
+
+// A stand-in encoder that marks itself running, waits (up to 10 s) until four have started in
+// all, and notes how many run then: four lanes run four at once, never more.
+TEST(EncodingRunEncoders, FourLanesNeverRunMoreThanFourEncodersAtOnce) {
+  RealRun run("Fraunhofer L3ENC", "");
+  const fs::path running = run.dir / "running";
+  const fs::path seen = run.dir / "seen";
+  fs::create_directories(running);
+  const fs::path encoder = run.dir / "enc" / "l3enc";
+  fs::create_directories(encoder.parent_path());
+  testing::WriteScript(encoder.string(),
+                       "top=\"$(dirname \"$0\")/..\"\n"
+                       "touch \"$top/running/$$\"\n"
+                       "echo $$ >> \"$top/started\"\n"
+                       "n=0\n"
+                       "while [ \"$(wc -l < \"$top/started\")\" -lt 4 ] && [ $n -lt 200 ]; do\n"
+                       "  sleep 0.05; n=$((n + 1))\n"
+                       "done\n"
+                       "ls \"$top/running\" | wc -l >> \"$top/seen\"\n"
+                       "printf 'mp3 data' > \"$2\"\n"
+                       "rm \"$top/running/$$\"\n");
+  run.request.EncoderPath = encoder.string();
+  run.request.ParallelJobs = 4;
+  for (int i = 0; i < 8; ++i) {
+    const fs::path source = run.dir / "wav" / ("s" + std::to_string(i) + ".wav");
+    fs::create_directories(source.parent_path());
+    std::ofstream(source) << "RIFF";
+    run.Add(source);
+  }
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(outcome.end, RunEnd::Success) << outcome.error;
+  EXPECT_EQ(outcome.collected.made, 8);
+  std::ifstream counts(seen);
+  std::vector<int> seenCounts;
+  for (int count; counts >> count;) seenCounts.push_back(count);
+  ASSERT_EQ(seenCounts.size(), 8u);
+  EXPECT_EQ(*std::max_element(seenCounts.begin(), seenCounts.end()), 4);
 }
 
 }  // namespace

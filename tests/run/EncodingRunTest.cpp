@@ -233,5 +233,62 @@ TEST(EncodingRun, ASourceWhoseNameIsTakenBackStaysUnderItsTemporaryNameAndIsRepo
   EXPECT_EQ(fixture::ReadFileBytes(run.dir / "wav" / "s~1.wav"), "RIFF");
 }
 
+TEST(EncodingRun, LanesComeFromParallelJobsTheProcessingUnitsAndTheSources) {
+  const struct {
+    const char* encoder;
+    const char* acmGui;
+    int parallelJobs;
+    std::size_t sources;
+    unsigned units;
+    std::size_t lanes;
+  } cases[] = {
+      {"Fraunhofer L3ENC", "", 0, 8, 15, 8},   // one per unit, capped by the sources
+      {"Fraunhofer L3ENC", "", 0, 20, 15, 15},
+      {"Fraunhofer L3ENC", "", 0, 8, 0, 1},    // the units unknown
+      {"Fraunhofer L3ENC", "", 1, 8, 15, 1},   // sequential
+      {"Xing TOMPG", "", 4, 8, 2, 4},          // asked for: more than the units is allowed
+      {"Xing TOMPG", "", 40, 3, 15, 3},
+      {"Denial DWAV2MP3", "", 0, 8, 15, 8},
+      {"Denial DWAV2MP3", "-_acmgui", 0, 8, 15, 1},  // it asks its questions one at a time
+      {"Blade's MP3 Encoder", "", 0, 8, 15, 1},      // it uses every core itself
+      {"Fraunhofer L3ENC", "", 0, 0, 15, 1},
+  };
+  for (const auto& c : cases) {
+    RunRequest request;
+    request.EncoderName = c.encoder;
+    request.Options.AcmGui = c.acmGui;
+    request.ParallelJobs = c.parallelJobs;
+    request.EncodingList.assign(c.sources, "/wav/a.wav");
+    EXPECT_EQ(RunLanes(request, c.units), c.lanes)
+        << c.encoder << c.acmGui << " jobs " << c.parallelJobs << " sources " << c.sources
+        << " units " << c.units;
+  }
+}
+
+TEST(EncodingRun, TheEncodersStartingHearOfThePlannedSourcesAndTheirLanes) {
+  StagedRun run("Fraunhofer L3ENC");
+  run.request.ParallelJobs = 2;
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) run.AddSource(name);
+  std::vector<std::pair<std::size_t, std::size_t>> heard;  // jobs, lanes
+  run.services.onEncodersStarting = [&](const std::vector<EncodeJob>& jobs, std::size_t lanes) {
+    EXPECT_TRUE(run.launches.empty());
+    heard.emplace_back(jobs.size(), lanes);
+  };
+  run.Run();
+  ASSERT_EQ(run.launches.size(), 1u);
+  EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, std::size_t>>{{3, 2}}));
+  EXPECT_NE(run.launches[0].script.find(") &\nwait\n"), std::string::npos);
+
+  StagedRun menu("Denial DWAV2MP3");
+  menu.request.Options.AcmGui = "-_acmgui";
+  for (const char* name : {"a.wav", "b.wav"}) menu.AddSource(name);
+  heard.clear();
+  menu.services.onEncodersStarting = [&](const std::vector<EncodeJob>& jobs, std::size_t lanes) {
+    heard.emplace_back(jobs.size(), lanes);
+  };
+  menu.Run();
+  EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 1}, {2, 1}}));
+}
+
 }  // namespace
 }  // namespace corvelle
