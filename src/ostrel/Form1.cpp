@@ -6,8 +6,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "widgets/CaptionedFrame.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowCentre.h"
 
@@ -49,15 +49,13 @@ Form1::Form1(std::string libraryName, QWidget* parent)
     int top;
   } frames[] = {{"Register:", "&Register ", 60}, {"Unregister:", "&Unregister ", 900}};
   for (int index = 0; index < 2; ++index) {
-    auto* frame = new QGroupBox(QString::fromLatin1(frames[index].frameCaption), this);
+    auto* frame = new CaptionedFrame(QString::fromLatin1(frames[index].frameCaption), this);
     frame->setObjectName(QStringLiteral("Frame1_%1").arg(index));
     setGeometryTwips(frame, 60, frames[index].top, 5415, 735);
     auto* button = new QPushButton(QString::fromLatin1(frames[index].buttonCaption) + kLibraryShown, frame);
     button->setObjectName(QStringLiteral("Command1_%1").arg(index));
     setGeometryTwips(button, 1290, 270, 2745, 345);
     connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
-    frame1_[index] = frame;
-    command1_[index] = button;
   }
 
   const struct {
@@ -69,7 +67,6 @@ Form1::Form1(std::string libraryName, QWidget* parent)
     button->setObjectName(QStringLiteral("Command2_%1").arg(index));
     setGeometryTwips(button, bottom[index].left, 1770, 855, 315);
     connect(button, &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
-    command2_[index] = button;
   }
   CentreOnScreen(this);
 }

@@ -3,14 +3,11 @@
 
 #include <QWidget>
 
-#include <array>
 #include <string>
 
 #include "ostrel/RegistrationLibrary.h"
 
 class QCloseEvent;
-class QGroupBox;
-class QPushButton;
 
 namespace corvelle::ostrel {
 
@@ -36,9 +33,6 @@ class Form1 : public QWidget {
   bool CallLibrary(const char* entryPoint, std::int32_t& status);
 
   RegistrationLibrary library_;
-  std::array<QGroupBox*, 2> frame1_{};
-  std::array<QPushButton*, 2> command1_{};
-  std::array<QPushButton*, 2> command2_{};
 };
 
 // The About box's text, its lines joined by "\n".

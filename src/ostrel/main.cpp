@@ -1,10 +1,9 @@
 // Ostrel: registers or unregisters the tab control library for the user.
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "common/VersionOption.h"
 #include "ostrel/Form1.h"
-#include "widgets/Fonts.h"
+#include "widgets/ProgramLook.h"
 
 int main(int argc, char* argv[]) {
   // The version information of the program: its description, comment and own version.
@@ -14,8 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ostrel"));
   QApplication::setApplicationVersion(QStringLiteral("0.00.0001"));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  corvelle::ApplyApplicationFont();
+  corvelle::ApplyProgramLook();
   corvelle::ostrel::Form1 form1;
   form1.show();
   return QApplication::exec();

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "widgets/DialogRecorder.h"
-#include "widgets/Fonts.h"
+#include "widgets/ProgramLook.h"
 #include "widgets/Twips.h"
 
 namespace corvelle::ostrel {
@@ -30,8 +29,7 @@ QApplication& App() {
   static QApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     auto* created = new QApplication(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ApplyApplicationFont();
+    ApplyProgramLook();
     return created;
   }();
   return *app;
