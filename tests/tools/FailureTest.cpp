@@ -73,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoOutputFolder", &kL3enc, {"@song.wav", "@gone/o.mp3"}, 1, "cannot create"},
         FailureCase{"OutputIsAFolder", &kTompg, {"@song.wav", "@sub", "-B64", "-L2"}, 1, "cannot write"},
         FailureCase{"OutputIsTheSource", &kDwav2mp3, {"@song.wav", "@song.wav"}, 1, "is the source itself"},
-        FailureCase{"LayerOne", &kTompg, {"@song.wav", "@o.mp3", "-B64", "", "-L1"}, 2, "Layer I"},
         FailureCase{"UnknownOption", &kL3enc, {"@song.wav", "@o.mp3", "-fast"}, 2, "unknown option '-fast'"},
         FailureCase{"BitrateOutOfRange", &kL3enc, {"@song.wav", "@o.mp3", "-br", "999"}, 2, "bitrate '999'"},
         FailureCase{"MissingBitrate", &kTompg, {"@song.wav", "@o.mp3", "-B"}, 2, "missing bitrate"},
@@ -92,7 +91,7 @@ TEST(Help, EachProgramDescribesItsOptions) {
         EXPECT_EQ(result.exitCode, 0) << *program;
         EXPECT_NE(result.out.find("Usage:"), std::string::npos) << *program;
     }
-    EXPECT_NE(RunTool(kTompg, {"--help"}).out.find("accepted and ignored"), std::string::npos);
+    EXPECT_NE(RunTool(kTompg, {"--help"}).out.find("-L1     MPEG Layer I"), std::string::npos);
     EXPECT_NE(RunTool(kBladeEnc, {"--help"}).out.find("BLADEENC_WORKERS"), std::string::npos);
 }
 

@@ -15,10 +15,11 @@ TEST_F(EncoderTest, PeakMemoryDoesNotGrowWithTheSource) {
         std::uint32_t rate;
         std::vector<std::string> options;
     };
-    // Both libraries, and the resampler that Layer II needs for a 22.05 kHz source.
+    // Both libraries, our Layer I, and the resampler that Layer II needs for a 22.05 kHz source.
     const Case cases[] = {
         {"LayerThree", &kL3enc, 2, 44100, {"-br", "128000"}},
         {"LayerTwo", &kTompg, 2, 44100, {"-B64", "-L2"}},
+        {"LayerOne", &kTompg, 2, 44100, {"-B192", "-L1"}},
         {"LayerTwoResampled", &kTompg, 1, 22050, {"-B64", "-L2"}},
     };
     for (const Case& c : cases) {

@@ -22,8 +22,8 @@ void ExpectStream(const std::filesystem::path& mp3, const StreamExpectation& exp
         ASSERT_EQ(frame.version, expected.version);
         ASSERT_EQ(frame.bitrateKbps, expected.kbps);
         ASSERT_EQ(frame.sampleRate, expected.sampleRate);
-        // A Layer II joint-stereo stream codes a frame as plain stereo when it needs no joint coding.
-        if (expected.layer == 2 && expected.mode == kJointStereo)
+        // A Layer I or II joint-stereo stream codes a frame as plain stereo when it needs no joint coding.
+        if (expected.layer != 3 && expected.mode == kJointStereo)
             ASSERT_TRUE(frame.mode == kStereo || frame.mode == kJointStereo) << frame.mode;
         else
             ASSERT_EQ(frame.mode, expected.mode);

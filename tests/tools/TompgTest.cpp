@@ -1,4 +1,4 @@
-// tompg: per-channel bitrate, channel modes, Layer II, MPEG version, and the options it ignores.
+// tompg: per-channel bitrate, channel modes, Layers I and II, MPEG version, and the options it ignores.
 #include <gtest/gtest.h>
 
 #include "support/NamedCase.h"
@@ -58,7 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {.layer = 2, .kbps = 384, .mode = kStereo, .sampleRate = 32000}},
         // 24 kbit/s per channel is below MPEG-1 Layer II's least for two channels (64).
         TompgCase{"LayerTwoNearestBitrate", 2, 44100, {"-B24", "-M0", "-L2"},
-                  {.layer = 2, .kbps = 64, .mode = kStereo}}),
+                  {.layer = 2, .kbps = 64, .mode = kStereo}},
+        TompgCase{"LayerOneEverySlot", 2, 44100, {"-B96", "-M0", "-L1", "", "-P1", "-A1"},
+                  {.layer = 1, .kbps = 192, .mode = kStereo}},
+        TompgCase{"LayerOneJointBound", 2, 48000, {"-B128", "-M1", "-L1", "-N12"},
+                  {.layer = 1, .kbps = 256, .sampleRate = 48000}},
+        TompgCase{"LayerOneMonoDownmix", 2, 32000, {"-B192", "-M3", "-L1"},
+                  {.layer = 1, .kbps = 192, .mode = kMono, .sampleRate = 32000}},
+        // MPEG-2 has 144 kbit/s; 150 is nearer to it than to 160.
+        TompgCase{"LayerOneMpeg2", 2, 44100, {"-B75", "-M2", "-L1", "", "", "-A2"},
+                  {.layer = 1, .kbps = 144, .mode = kDualChannel, .sampleRate = 22050, .version = 20}},
+        // Two channels coded apart do not fit in 32 kbit/s frames at 44.1 kHz: the nearest that does.
+        TompgCase{"LayerOneNearestBitrate", 2, 44100, {"-B16", "-M0", "-L1"},
+                  {.layer = 1, .kbps = 64, .mode = kStereo}},
+        TompgCase{"LayerOneResampled", 1, 22050, {"-B96", "-L1"}, {.layer = 1, .kbps = 96, .mode = kMono}}),
     fixture::CaseName());
 
 }  // namespace

@@ -8,22 +8,24 @@ namespace corvelle {
 const char kTompgHelp[] =
     "Usage: tompg SOURCE OUTPUT [-B KBITS] [-M0|-M1|-M2|-M3] [-L1|-L2] [-N4|-N8|-N12|-N16]\n"
     "             [-P0|-P1|-P2] [-A1|-A2]\n"
-    "Encodes the WAV file SOURCE into the MPEG audio file OUTPUT (Layer III unless -L2).\n"
+    "Encodes the WAV file SOURCE into the MPEG audio file OUTPUT (Layer III unless -L1 or -L2).\n"
     "\n"
     "  -B N    bitrate per channel in kbit/s, 8 to 192 (default 64); a stereo stream gets\n"
     "          twice N; the nearest bitrate the stream allows is used (\"-B64\" or \"-B 64\")\n"
     "  -M0     stereo   -M1 joint stereo   -M2 dual channel   -M3 mono (downmix)\n"
-    "  -L2     MPEG Layer II (libtwolame); -L3 Layer III (the default)\n"
-    "  -L1     Layer I is not available: the call fails and writes nothing\n"
+    "  -L1     MPEG Layer I (our own encoder)   -L2 Layer II (libtwolame)\n"
+    "  -L3     Layer III (the default)\n"
     "  -P0 -P1 -P2  psychoacoustic effort: fast, normal, thorough. Layer III: encoder\n"
-    "          quality 7, 3 or 2; Layer II: psychoacoustic model 0, 3 or 4\n"
+    "          quality 7, 3 or 2; Layer II: psychoacoustic model 0, 3 or 4; Layer I\n"
+    "          has one masking model for all three\n"
     "  -A1     MPEG-1 sample rates (32, 44.1, 48 kHz)\n"
     "  -A2     MPEG-2 sample rates (16, 22.05, 24 kHz); the source is resampled\n"
-    "  -N4 -N8 -N12 -N16  subbands coded in stereo: accepted and ignored (the encoders\n"
-    "          choose the joint-stereo coding themselves)\n"
+    "  -N4 -N8 -N12 -N16  Layer I joint stereo: the subbands coded per channel, the\n"
+    "          rest coded once for both (intensity stereo). Without it the encoder\n"
+    "          chooses frame by frame; Layers II and III always choose themselves\n"
     "\n"
-    "Without -A the Layer III encoder picks the sample rate for the bitrate; Layer II uses\n"
-    "MPEG-1 rates. SOURCE: PCM WAV of 8, 16, 24 or 32 bits or 32-bit float, mono or stereo.\n"
+    "Without -A the Layer III encoder picks the sample rate for the bitrate; Layers I and II\n"
+    "use MPEG-1 rates. SOURCE: PCM WAV of 8, 16, 24 or 32 bits or 32-bit float, mono or stereo.\n"
     "While OUTPUT is written it is held under an exclusive lock (flock); on failure no\n"
     "file is left behind. Exit status: 0 done, 1 failed, 2 bad command line.\n";
 
@@ -52,12 +54,10 @@ ToolCommand ParseTompgCommand(const std::vector<std::string>& args) {
             static constexpr ChannelMode kModes[] = {ChannelMode::Stereo, ChannelMode::JointStereo,
                                                      ChannelMode::DualChannel, ChannelMode::Mono};
             settings.mode = kModes[word[2] - '0'];
-        } else if (word == "-L1") {
-            return FailedCommand("Layer I (-L1) is not available; use -L2 for Layer II or leave it out for Layer III");
-        } else if (word == "-L2" || word == "-L3") {
+        } else if (word == "-L1" || word == "-L2" || word == "-L3") {
             settings.layer = word[2] - '0';
         } else if (word == "-N4" || word == "-N8" || word == "-N12" || word == "-N16") {
-            // Accepted for compatibility; neither library lets the caller fix the stereo bound.
+            settings.jointBound = std::stoi(word.substr(2));
         } else if (word == "-P0" || word == "-P1" || word == "-P2") {
             ApplyModelEffort(word[2] - '0', settings);
         } else if (word == "-A1" || word == "-A2") {

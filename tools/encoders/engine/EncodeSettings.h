@@ -16,7 +16,7 @@ inline constexpr int kLameHighQuality = 2;
 inline constexpr int kLameFastQuality = 7;
 
 struct EncodeSettings {
-    int layer = 3;                    // 3 (libmp3lame) or 2 (libtwolame)
+    int layer = 3;                    // 3 (libmp3lame), 2 (libtwolame) or 1 (our own Layer I)
     int bitrateKbps = 128;
     bool bitratePerChannel = false;   // bitrateKbps is multiplied by the output channels
     ChannelMode mode = ChannelMode::Auto;
@@ -27,6 +27,8 @@ struct EncodeSettings {
     bool privateBit = false;
     int lameQuality = kLameDefaultQuality;  // LAME's own default
     int layer2PsyModel = 3;           // libtwolame's default model
+    int jointBound = 0;               // Layer I joint stereo: subbands coded per channel (4, 8, 12, 16);
+                                      // 0 lets the encoder choose frame by frame
 };
 
 // The bitrates of MPEG-1 Layer III, which BladeEnc's options and dwav2mp3's menu offer.

@@ -2,6 +2,7 @@
 #include "FrameEncoder.h"
 
 #include "LameFrameEncoder.h"
+#include "Layer1FrameEncoder.h"
 #include "TwolameFrameEncoder.h"
 
 namespace corvelle {
@@ -9,6 +10,7 @@ namespace corvelle {
 std::unique_ptr<FrameEncoder> MakeFrameEncoder(const EncodeSettings& settings) {
     if (settings.layer == 3) return std::make_unique<LameFrameEncoder>(settings);
     if (settings.layer == 2) return std::make_unique<TwolameFrameEncoder>(settings);
+    if (settings.layer == 1) return std::make_unique<Layer1FrameEncoder>(settings);
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
-// The one interface behind which libmp3lame (Layer III) and libtwolame (Layer II) encode frames.
+// The one interface behind which libmp3lame (Layer III), libtwolame (Layer II) and our own
+// Layer I encoder make frames.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +38,7 @@ public:
     virtual std::string Description() const = 0;
 };
 
-// A Layer III encoder for layer 3, a Layer II encoder for layer 2; nullptr for any other layer.
+// The encoder of layer 3, 2 or 1; nullptr for any other layer.
 std::unique_ptr<FrameEncoder> MakeFrameEncoder(const EncodeSettings& settings);
 
 // The total bitrate asked for a stream of that many channels.

@@ -10,4 +10,9 @@ namespace corvelle {
 // highest. Auto gives 0: the encoder picks.
 int MpegSampleRate(int sourceRate, MpegVersionChoice version);
 
+// Layers I and II: MPEG-1 unless MPEG-2 is asked.
+inline MpegVersionChoice FixedMpegVersion(MpegVersionChoice asked) {
+    return asked == MpegVersionChoice::Mpeg2 ? MpegVersionChoice::Mpeg2 : MpegVersionChoice::Mpeg1;
+}
+
 }  // namespace corvelle

@@ -34,10 +34,6 @@ ChannelMode ModeOf(TWOLAME_MPEG_mode mode) {
     }
 }
 
-MpegVersionChoice StreamVersion(MpegVersionChoice asked) {
-    return asked == MpegVersionChoice::Mpeg2 ? MpegVersionChoice::Mpeg2 : MpegVersionChoice::Mpeg1;
-}
-
 }  // namespace
 
 int NearestLayer2Kbps(int wishedKbps, bool mpeg1, int channels) {
@@ -57,14 +53,14 @@ TwolameFrameEncoder::~TwolameFrameEncoder() {
 }
 
 int TwolameFrameEncoder::InputRateFor(int sourceRate) const {
-    return MpegSampleRate(sourceRate, StreamVersion(settings_.version));
+    return MpegSampleRate(sourceRate, FixedMpegVersion(settings_.version));
 }
 
 std::optional<std::string> TwolameFrameEncoder::Start(const StreamShape& shape) {
     std::lock_guard<std::mutex> setup(EncoderSetupLock());
     twolame_ = twolame_init();
     if (!twolame_) return "libtwolame could not start (out of memory)";
-    const bool mpeg1 = StreamVersion(settings_.version) == MpegVersionChoice::Mpeg1;
+    const bool mpeg1 = FixedMpegVersion(settings_.version) == MpegVersionChoice::Mpeg1;
     const int kbps = NearestLayer2Kbps(RequestedTotalKbps(settings_, shape.channels), mpeg1, shape.channels);
     twolame_set_verbosity(twolame_, 0);
     twolame_set_num_channels(twolame_, shape.channels);
