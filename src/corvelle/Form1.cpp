@@ -23,6 +23,8 @@
 
 #include "corvelle/EncodingRunController.h"
 #include "corvelle/Form2.h"
+#include "corvelle/HomePage.h"
+#include "corvelle/HomePageSign.h"
 #include "corvelle/MainAboutText.h"
 #include "corvelle/MainArtwork.h"
 #include "corvelle/MainColors.h"
@@ -38,6 +40,7 @@
 #include "corvelle/PlacedControl.h"
 #include "corvelle/RenamePage.h"
 #include "corvelle/SourcePage.h"
+#include "corvelle/WavPreviewControls.h"
 #include "corvelle/TagEditorBoxes.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
@@ -162,6 +165,10 @@ void Form1::BuildSourcePage() {
   sourcePage_ = new SourcePage(*state_, page, page);
   connect(sourcePage_, &SourcePage::encodingListChanged, this, &Form1::EncodingListChanged);
   connect(sourcePage_, &SourcePage::changeEncoderRequested, this, [this] { Command4_Click(1); });
+  preview_ = new WavPreviewControls(*page, *sourcePage_, this);
+  connect(sourcePage_, &SourcePage::previewStopRequested, preview_,
+          &WavPreviewControls::StopPreview);
+  sourcePage_->SetPreviewAvailable(true);
 }
 
 void Form1::BuildEncodePage() {
@@ -325,6 +332,7 @@ void Form1::BuildAboutPage() {
       Inside(new PictureBox(picture1_), QStringLiteral("Picture3"), 1440, 120, 2535, 615);
   picture3->SetPicture(NameSign(true));
   picture3->hide();
+  new HomePageSign(*picture2, *picture3, {}, this);
   check5_ = Inside(new WrappedCheckBox(QStringLiteral("enable Effects on Startup / Shutdown"),
                                        picture1_),
                    QStringLiteral("Check5"), 4200, 120, 1335, 615);
@@ -335,7 +343,8 @@ void Form1::BuildAboutPage() {
       Inside(new QPlainTextEdit(picture1_), QStringLiteral("Text7"), 120, 840, 5415, 3015);
   text7->setReadOnly(true);
   text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text7->setPlainText(AboutText());
+  text7->setPlainText(AboutText(QString::fromStdString(
+      HomePagePath(QCoreApplication::applicationDirPath().toStdString()).string())));
 
   // How many encoders a run starts at once; 0 is one per processing unit.
   label15_ = SizedLabel(picture1_, QStringLiteral("Label15"),
@@ -484,6 +493,8 @@ void Form1::Form_Unload() {
   SettingsFile file = SettingsFile::Load(settingsPath_);
   SaveCorvelleSettings(*state_, file);
   file.Save(settingsPath_);
+  // 2.
+  preview_->StopPreview();
   // 3.
   timer1_->stop();
   timer2_->stop();
@@ -527,7 +538,10 @@ void Form1::Timer1_Timer() {
   }
 }
 
-void Form1::Timer2_Timer() { emit Timer2Ticked(); }
+void Form1::Timer2_Timer() {
+  preview_->Timer2_Timer();
+  emit Timer2Ticked();
+}
 
 void Form1::ApplyColorMode(bool on) {
   const QPalette system = QApplication::palette();

@@ -32,6 +32,7 @@ class OutputFolderFrame;
 class PictureBox;
 class RenamePage;
 class SourcePage;
+class WavPreviewControls;
 
 // The window holds the program's state (CorvelleState) and every control of its work. Each
 // control carries its name as objectName ("SSTab1", "Command4_0", "Combo8_3" ...). The pages
@@ -70,6 +71,7 @@ class Form1 : public QWidget {
   void ApplyColorMode(bool on);
 
   SourcePage* sourcePage() const { return sourcePage_; }
+  WavPreviewControls* preview() const { return preview_; }
   OptionPanelFrame* optionPanel() const { return frame2_; }
   OutputFolderFrame* outputFolder() const { return frame1_; }
   Mp3Page* mp3Page() const { return mp3Page_; }
@@ -123,6 +125,7 @@ class Form1 : public QWidget {
   std::array<PictureBox*, 4> pagePictures_{};  // Picture4 .. Picture7
   PictureBox* picture1_ = nullptr;
   SourcePage* sourcePage_ = nullptr;
+  WavPreviewControls* preview_ = nullptr;
   OutputFolderFrame* frame1_ = nullptr;
   OptionPanelFrame* frame2_ = nullptr;
   Mp3Page* mp3Page_ = nullptr;

@@ -5,7 +5,7 @@
 
 namespace corvelle {
 
-QString AboutText() {
+QString AboutText(const QString& homePage) {
   const QStringList lines{
       QStringLiteral("Corvelle for Win95/98 and NT4/5"),
       QString(64, QLatin1Char('-')),
@@ -32,7 +32,9 @@ QString AboutText() {
                      "your desktop associates with MP3 files. Any player will do."),
       QString(),
       QStringLiteral("Corvelle 0.99 Build 102"),
-      QStringLiteral("Click on the name sign above to open the home page."),
+      QStringLiteral("Click on the name sign above to open the home page, the tool set's own "
+                     "page in its documentation folder:"),
+      homePage,
   };
   return lines.join(QLatin1Char('\n'));
 }

@@ -5,7 +5,8 @@
 
 namespace corvelle {
 
-// Lines end in "\n"; the text opens with the program line and a line of 64 dashes.
-QString AboutText();
+// Lines end in "\n"; the text opens with the program line and a line of 64 dashes and ends
+// with where the home page lies.
+QString AboutText(const QString& homePage);
 
 }  // namespace corvelle

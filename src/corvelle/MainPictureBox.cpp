@@ -1,6 +1,7 @@
 // A picture box: a back colour or a kept gradient, with an optional picture at its top left.
 #include "corvelle/MainPictureBox.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -52,6 +53,20 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const Rgb colour = inverted_ ? Complement(band.colour) : band.colour;
     painter.fillRect(QRectF(0, band.top * kPx, width(), band.height * kPx), ColourOf(colour));
   }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) event->accept();
+  else QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    event->accept();
+    emit Click();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace corvelle

@@ -39,8 +39,14 @@ class PictureBox : public QWidget {
   void SetPicture(const QPixmap& picture);
   const QPixmap& picture() const { return picture_; }
 
+ signals:
+  // A left click: pressed and released over the box.
+  void Click();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QColor backColor_;

@@ -16,4 +16,11 @@ Widget* OnPage(Widget* widget, const QString& name, int left, int top, int width
   return widget;
 }
 
+// A label sized to its text from its top left corner; without text it takes no room, so its
+// colour shows nowhere.
+inline void SizeToText(QLabel* label) {
+  label->adjustSize();
+  if (label->text().isEmpty()) label->resize(0, label->height());
+}
+
 }  // namespace corvelle

@@ -18,6 +18,7 @@
 #include "widgets/Colours.h"
 #include "corvelle/OptionPanelWrappedButton.h"
 #include "corvelle/PlacedControl.h"
+#include "corvelle/PreviewBar.h"
 #include "widgets/Dialogs.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
@@ -26,14 +27,6 @@
 
 namespace corvelle {
 namespace {
-
-// A picture box used as a bar: sunken, in the button face, the page's gradient not showing.
-QFrame* Bar(QWidget* parent) {
-  auto* bar = new QFrame(parent);
-  bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  bar->setAutoFillBackground(true);
-  return bar;
-}
 
 }  // namespace
 
@@ -101,11 +94,11 @@ void SourcePage::Build(QWidget* page, QWidget* picture4) {
                      2520, 975, 375);
   command1_->setEnabled(false);
 
-  OnPage(Bar(page), "ProgressBar1", 2760, 2520, 3015, 135);
+  OnPage(new PreviewBar(page), "ProgressBar1", 2760, 2520, 3015, 135);
   auto* command9 =
       OnPage(new QPushButton(QStringLiteral("-"), page), "Command9", 2880, 2940, 255, 255);
   command9->setFont(ApplicationFont(9.75, true));
-  OnPage(Bar(page), "ProgressBar2", 3240, 2940, 735, 135);
+  OnPage(new PreviewBar(page), "ProgressBar2", 3240, 2940, 735, 135);
   OnPage(new QPushButton(QStringLiteral("+"), page), "Command14", 4080, 2940, 255, 255);
   command8_ = OnPage(new QPushButton(QStringLiteral("&Play wAV"), page), "Command8", 4680, 2940,
                      975, 255);
@@ -227,6 +220,12 @@ void SourcePage::ListEmptied() {
   command3_->setEnabled(false);
   SetPlayWavEnabled(false);
   emit encodingListChanged(0);
+}
+
+std::optional<std::string> SourcePage::CursorFileShortPath() const {
+  const QString name = file1_->fileName();
+  if (name.isEmpty()) return std::nullopt;
+  return ShortPath(FullPath(name).toStdString());
 }
 
 QString SourcePage::FullPath(const QString& fileName) const {

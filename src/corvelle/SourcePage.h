@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class SourcePage : public QObject {
   // browser (enabled by a click on a file, disabled by a folder change, an add, an emptied
   // list). Until then it stays disabled.
   void SetPreviewAvailable(bool available);
+
+  // The short path of the file under the cursor of the file list, by the folder path rule;
+  // nullopt when there is none or its short form cannot be had (it was deleted meanwhile).
+  std::optional<std::string> CursorFileShortPath() const;
 
  signals:
   // Where the tabs follow the list, with the number of entries left: after an add that leaves
