@@ -1,6 +1,7 @@
 // Writing the temporary batch script in its Windows and Posix dialects.
 #include "run/BatchScript.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +93,10 @@ std::string LaneScriptText(std::span<const BatchCommand> commands, std::size_t l
 
 std::size_t LaneOf(std::size_t position, std::size_t lanes) {
   return lanes <= 1 ? 0 : position % lanes;
+}
+
+std::size_t NextInLane(std::size_t position, std::size_t lanes) {
+  return position + std::max<std::size_t>(lanes, 1);
 }
 
 BatchWriteOutcome WriteBatchScript(std::span<const BatchCommand> commands, std::size_t lanes,

@@ -36,6 +36,8 @@ struct BatchCommand {
 // The lane that runs the command at a position when a script runs its commands in `lanes`
 // lanes: the commands are dealt out in turn, so each lane runs its share in list order.
 std::size_t LaneOf(std::size_t position, std::size_t lanes);
+// The position a lane runs after the one at `position`.
+std::size_t NextInLane(std::size_t position, std::size_t lanes);
 
 // Writes the whole script of a run. One lane (the Windows dialect always) writes the commands
 // with AppendBatchCommand one after another, the script a sequential run has always had. More

@@ -1,0 +1,76 @@
+// How far the encoders of a run have come, estimated from the growth of each output.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "encoders/EncoderOptionSet.h"
+#include "run/EncodeJob.h"
+#include "run/RunFileSystem.h"
+
+namespace corvelle {
+
+// The length an encoder's output will have: the source's playing time at the bitrate the
+// options give the encoder. None when the options fix no bitrate (DWAV2MP3 takes its own) or
+// name one outside the encoder's list, or when the source cannot be read as a WAV file.
+// `sourcePath` is the file the encoder reads (BladeEnc's "~" name during its run).
+std::optional<std::uint64_t> ExpectedOutputBytes(const std::string& sourcePath,
+                                                 const std::string& encoderName,
+                                                 const EncoderOptionSet& options);
+
+struct ProgressEstimate {
+  std::size_t finished = 0;  // outputs complete
+  std::size_t total = 0;     // sources of the run
+  double fraction = 0;       // of the whole work, 0 to 1
+  std::optional<std::chrono::seconds> left;  // none until it can be told
+  // The fraction in whole percent, rounded down: 100 only when every output is complete.
+  int Percent() const;
+};
+
+// "3 of 8 files · 41 % · about 0:52 left"; without the time while it cannot be told.
+std::string ProgressLine(const ProgressEstimate& estimate);
+
+// The window's caption with the percentage before it, for the task bar: "41 % · caption".
+std::string ProgressCaption(const ProgressEstimate& estimate, const std::string& caption);
+
+// Follows the outputs of a run while its encoders run. Each lane runs its sources one after
+// another (LaneOf), so only the first unfinished source of each lane is looked at: a tick costs
+// a few file lookups per lane, however long the list. A source counts as finished once its
+// output is complete (there, and no longer locked by its encoder) or once the next source of
+// its lane has begun. The one being written counts by the size of its output so far against its
+// expected size; where that size is not known, only finished sources count.
+class RunProgress {
+ public:
+  RunProgress(std::size_t total, std::chrono::steady_clock::time_point start);
+
+  // The encoders start on these sources (by position; those of an earlier call keep what is
+  // known of them), with their expected output sizes, in `lanes` lanes.
+  void Start(const std::vector<EncodeJob>& jobs,
+             const std::vector<std::optional<std::uint64_t>>& expectedBytes, std::size_t lanes);
+
+  // Looks at the outputs now.
+  ProgressEstimate Update(const RunFileSystem& files, std::chrono::steady_clock::time_point now);
+
+ private:
+  struct Source {
+    std::string output;
+    std::optional<std::uint64_t> expected;
+    double done = 0;  // 0 to 1
+    bool finished = false;
+  };
+
+  bool Begun(const Source& source, const RunFileSystem& files) const;
+  void Follow(std::size_t position, const RunFileSystem& files);
+
+  std::size_t total_;
+  std::chrono::steady_clock::time_point start_;
+  std::vector<Source> sources_;
+  std::size_t lanes_ = 1;
+  std::vector<std::size_t> cursors_;  // per lane, the first position not yet finished
+};
+
+}  // namespace corvelle
