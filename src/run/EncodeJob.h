@@ -16,4 +16,9 @@ struct EncodeJob {
   bool operator==(const EncodeJob&) const = default;
 };
 
+// The file the encoder reads: BladeEnc reads the source under its "~" name.
+inline const std::string& EncoderSourcePath(const EncodeJob& job, bool bladeEnc) {
+  return bladeEnc ? job.TempSourcePath : job.SourcePath;
+}
+
 }  // namespace corvelle

@@ -111,7 +111,7 @@ class Run {
       if (bladeEnc && !sourceNames_.Rename(job))
         return Stop("cannot rename " + source + " to " + job.TempSourcePath);
       const std::optional<std::string> shortSource =
-          files_.shortPath(bladeEnc ? job.TempSourcePath : job.SourcePath);
+          files_.shortPath(EncoderSourcePath(job, bladeEnc));
       if (!shortSource) return Stop("the source " + source + " is missing");
 
       workingFolder = EncoderFolder(encoderPath, style);

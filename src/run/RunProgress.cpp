@@ -55,10 +55,11 @@ std::string Clock(std::chrono::seconds time) {
 
 }  // namespace
 
-std::optional<std::uint64_t> ExpectedOutputBytes(const std::string& sourcePath,
+std::optional<std::uint64_t> ExpectedOutputBytes(const EncodeJob& job,
                                                  const std::string& encoderName,
                                                  const EncoderOptionSet& options) {
-  const std::optional<WaveFile> wave = OpenWave(sourcePath);
+  const bool bladeEnc = KindOf(encoderName) == EncoderKind::BladeEnc;
+  const std::optional<WaveFile> wave = OpenWave(EncoderSourcePath(job, bladeEnc));
   if (!wave || wave->Format().sampleRate == 0) return std::nullopt;
   const std::optional<std::uint64_t> bits =
       BitsPerSecond(KindOf(encoderName), options, wave->Format().channels);
@@ -88,15 +89,12 @@ std::string ProgressCaption(const ProgressEstimate& estimate, const std::string&
 RunProgress::RunProgress(std::size_t total, std::chrono::steady_clock::time_point start)
     : total_(total), start_(start) {}
 
-void RunProgress::Start(const std::vector<EncodeJob>& jobs,
-                        const std::vector<std::optional<std::uint64_t>>& expectedBytes,
-                        std::size_t lanes) {
+void RunProgress::Start(const std::vector<EncodeJob>& jobs, std::size_t lanes,
+                        ExpectedSize expected) {
   const std::size_t known = sources_.size();
   sources_.resize(jobs.size());
-  for (std::size_t i = known; i < jobs.size(); ++i) {
-    sources_[i].output = jobs[i].TempOutputPath;
-    if (i < expectedBytes.size()) sources_[i].expected = expectedBytes[i];
-  }
+  for (std::size_t i = known; i < jobs.size(); ++i) sources_[i].job = jobs[i];
+  expectedSize_ = std::move(expected);
   lanes_ = std::max<std::size_t>(lanes, 1);
   cursors_.assign(lanes_, 0);
   // A lane's first position is its own number (LaneOf).
@@ -108,20 +106,25 @@ void RunProgress::Start(const std::vector<EncodeJob>& jobs,
 }
 
 bool RunProgress::Begun(const Source& source, const RunFileSystem& files) const {
-  return files.exists(source.output);
+  return files.exists(source.job.TempOutputPath);
 }
 
 // The source at a position, the first unfinished one of its lane: how far it has come.
 void RunProgress::Follow(std::size_t position, const RunFileSystem& files) {
   Source& source = sources_[position];
-  const std::optional<std::uint64_t> size = files.fileSize(source.output);
+  if (!source.asked) {
+    source.asked = true;
+    if (expectedSize_) source.expected = expectedSize_(source.job);
+  }
+  const std::string& output = source.job.TempOutputPath;
+  const std::optional<std::uint64_t> size = files.fileSize(output);
   if (size && source.expected && *source.expected > 0) {
     source.done = std::min(kMostWhileWriting, static_cast<double>(*size) /
                                                   static_cast<double>(*source.expected));
   }
   const bool nearlyAll = !source.expected || (size && static_cast<double>(*size) >=
                                                           kCompleteShare * *source.expected);
-  bool complete = size && nearlyAll && files.probe(source.output) == ExclusiveProbe::Finished;
+  bool complete = size && nearlyAll && files.probe(output) == ExclusiveProbe::Finished;
   // The lane has moved on: the encoder of this source has ended.
   const std::size_t next = NextInLane(position, lanes_);
   if (!complete && next < sources_.size()) complete = Begun(sources_[next], files);
@@ -142,8 +145,8 @@ ProgressEstimate RunProgress::Update(const RunFileSystem& files,
     }
   }
 
-  // Each source weighs its expected size; one of unknown size (or not yet planned) weighs the
-  // mean of the known ones.
+  // Each source weighs its expected size; one of unknown size (not foreseeable, not asked yet,
+  // or not yet planned) weighs the mean of the known ones.
   double knownWeight = 0;
   std::size_t knownCount = 0;
   for (const Source& source : sources_) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,13 +15,15 @@
 
 namespace corvelle {
 
-// The length an encoder's output will have: the source's playing time at the bitrate the
-// options give the encoder. None when the options fix no bitrate (DWAV2MP3 takes its own) or
-// name one outside the encoder's list, or when the source cannot be read as a WAV file.
-// `sourcePath` is the file the encoder reads (BladeEnc's "~" name during its run).
-std::optional<std::uint64_t> ExpectedOutputBytes(const std::string& sourcePath,
+// The length an encoder's output will have: the playing time of the file it reads at the
+// bitrate the options give it. None when the options fix no bitrate (DWAV2MP3 takes its own)
+// or name one outside the encoder's list, or when the source cannot be read as a WAV file.
+std::optional<std::uint64_t> ExpectedOutputBytes(const EncodeJob& job,
                                                  const std::string& encoderName,
                                                  const EncoderOptionSet& options);
+
+// The expected output size of a planned source, asked once for each when it is first looked at.
+using ExpectedSize = std::function<std::optional<std::uint64_t>(const EncodeJob& job)>;
 
 struct ProgressEstimate {
   std::size_t finished = 0;  // outputs complete
@@ -48,16 +51,16 @@ class RunProgress {
   RunProgress(std::size_t total, std::chrono::steady_clock::time_point start);
 
   // The encoders start on these sources (by position; those of an earlier call keep what is
-  // known of them), with their expected output sizes, in `lanes` lanes.
-  void Start(const std::vector<EncodeJob>& jobs,
-             const std::vector<std::optional<std::uint64_t>>& expectedBytes, std::size_t lanes);
+  // known of them) in `lanes` lanes.
+  void Start(const std::vector<EncodeJob>& jobs, std::size_t lanes, ExpectedSize expected);
 
   // Looks at the outputs now.
   ProgressEstimate Update(const RunFileSystem& files, std::chrono::steady_clock::time_point now);
 
  private:
   struct Source {
-    std::string output;
+    EncodeJob job;
+    bool asked = false;  // expected holds the answer
     std::optional<std::uint64_t> expected;
     double done = 0;  // 0 to 1
     bool finished = false;
@@ -70,6 +73,7 @@ class RunProgress {
   std::chrono::steady_clock::time_point start_;
   std::vector<Source> sources_;
   std::size_t lanes_ = 1;
+  ExpectedSize expectedSize_;
   std::vector<std::size_t> cursors_;  // per lane, the first position not yet finished
 };
 

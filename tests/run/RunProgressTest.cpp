@@ -58,8 +58,19 @@ TEST(RunProgress, TheExpectedSizeIsThePlayingTimeAtTheChosenBitrate) {
   for (const auto& c : cases) {
     EncoderOptionSet options;
     c.options(options);
-    EXPECT_EQ(ExpectedOutputBytes(c.source, c.encoder, options), c.bytes) << c.what;
+    EncodeJob job;
+    job.SourcePath = c.source;
+    job.TempSourcePath = c.source;
+    EXPECT_EQ(ExpectedOutputBytes(job, c.encoder, options), c.bytes) << c.what;
   }
+  // BladeEnc reads its source under the "~" name.
+  EncodeJob renamed;
+  renamed.SourcePath = notWave;
+  renamed.TempSourcePath = twoSeconds;
+  EncoderOptionSet blade;
+  blade.BladeBitrate = "-128";
+  EXPECT_EQ(ExpectedOutputBytes(renamed, "Blade's MP3 Encoder", blade), 32000u);
+  EXPECT_EQ(ExpectedOutputBytes(renamed, "Fraunhofer L3ENC", EncoderOptionSet{}), std::nullopt);
 }
 
 TEST(RunProgress, TheLineCountsFilesPercentAndTimeLeft) {
@@ -109,12 +120,16 @@ std::vector<EncodeJob> Jobs(int count) {
   return jobs;
 }
 
+ExpectedSize Always(std::optional<std::uint64_t> bytes) {
+  return [bytes](const EncodeJob&) { return bytes; };
+}
+
 TEST(RunProgress, GrowingOutputsInTwoLanesRiseToTheWholeAndTellTheTimeLeft) {
   StagedOutputs disk;
   const RunFileSystem files = disk.System();
   const Clock::time_point start{};
   RunProgress progress(4, start);
-  progress.Start(Jobs(4), {1000, 1000, 1000, 1000}, 2);
+  progress.Start(Jobs(4), 2, Always(1000));
 
   ProgressEstimate now = progress.Update(files, start + seconds(1));
   EXPECT_EQ(now.finished, 0u);
@@ -161,7 +176,7 @@ TEST(RunProgress, WithoutAnExpectedSizeOnlyFinishedSourcesCount) {
   StagedOutputs disk;
   const RunFileSystem files = disk.System();
   RunProgress progress(3, Clock::time_point{});
-  progress.Start(Jobs(3), {std::nullopt, std::nullopt, std::nullopt}, 1);
+  progress.Start(Jobs(3), 1, Always(std::nullopt));
   disk.files["o0"] = {5000, true};
   EXPECT_EQ(progress.Update(files, Clock::time_point{} + seconds(5)).fraction, 0.0);
   disk.files["o0"] = {5000, false};
@@ -176,10 +191,10 @@ TEST(RunProgress, SourcesStartedOneByOneKeepWhatIsKnownOfTheEarlierOnes) {
   StagedOutputs disk;
   const RunFileSystem files = disk.System();
   RunProgress progress(3, Clock::time_point{});
-  progress.Start(Jobs(1), {1000}, 1);
+  progress.Start(Jobs(1), 1, Always(1000));
   disk.files["o0"] = {1000, false};
   EXPECT_EQ(progress.Update(files, Clock::time_point{}).finished, 1u);
-  progress.Start(Jobs(2), {1000, 1000}, 1);
+  progress.Start(Jobs(2), 1, Always(1000));
   disk.files["o1"] = {500, true};
   const ProgressEstimate now = progress.Update(files, Clock::time_point{});
   EXPECT_EQ(now.total, 3u);
