@@ -12,6 +12,9 @@ struct EncodeJob {
   std::string TempStem;        // first character of the file name, "~", the run number
   std::string TempOutputPath;  // short output folder, separator, TempStem, ".mp3": the encoder writes here
   std::string TempSourcePath;  // source folder, separator, TempStem, ".wav": BladeEnc's source name
+  // The hidden file that reserves TempStem ".mp3" for this run (OutputReservation); empty when
+  // the folder took none.
+  std::string ReservationPath;
 
   bool operator==(const EncodeJob&) const = default;
 };

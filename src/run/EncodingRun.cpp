@@ -10,6 +10,7 @@
 #include "encoders/EncoderName.h"
 #include "encoders/FragmentTables.h"
 #include "run/BatchScript.h"
+#include "run/RunLeftovers.h"
 #include "run/RunPlanner.h"
 #include "run/TemporarySourceNames.h"
 
@@ -36,6 +37,15 @@ class Run {
  public:
   Run(const RunRequest& request, const RunServices& services)
       : request_(request), services_(services), files_(services.files), sourceNames_(files_) {}
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  // After an error too: no reservation of this run outlives it.
+  ~Run() {
+    try {
+      ClearLeftovers(false);
+    } catch (...) {
+    }
+  }
 
   RunOutcome Execute() {
     outcome_.EncoderPath = request_.EncoderPath;
@@ -53,6 +63,8 @@ class Run {
     outcome_.stopped = Stopped();
     // The script has run (or will never run): none is left behind to be started again.
     if (scriptWritten_) files_.remove(request_.scriptPath);
+    // Stopped before the collection: what the encoders made so far is nobody's now.
+    ClearLeftovers(outcome_.end == RunEnd::StartError);
     outcome_.sourcesNotRestored = sourceNames_.RestoreAll();
     return outcome_;
   }
@@ -68,6 +80,14 @@ class Run {
         break;
     }
     return RunEnd::Aborted;
+  }
+
+  void ClearLeftovers(bool removeTemporaryOutputs) {
+    if (leftoversCleared_) return;
+    leftoversCleared_ = true;
+    std::vector<bool> delivered;
+    for (const OutputFate fate : outcome_.collected.fates) delivered.push_back(fate == OutputFate::Delivered);
+    ClearRunLeftovers(outcome_.jobs, delivered, removeTemporaryOutputs, files_, request_.style);
   }
 
   bool Stopped() const { return services_.stop != nullptr && services_.stop->Requested(); }
@@ -105,10 +125,15 @@ class Run {
           ShortOutputFolder(request_.OutputFolder, files_, style);
       if (!shortOutput) return Stop("the output folder " + request_.OutputFolder + " is missing");
       const JobPlanContext context{request_.OutputFolder, *shortOutput, bladeEnc, style};
-      const EncodeJob job = PlanJob(source, context, N, files_);
+      EncodeJob job = PlanJob(source, context, N, files_);
+      RenameOutcome renamed = RenameOutcome::Renamed;
+      // The "~" name taken since the look: the next number (its reservation goes with it).
+      while (bladeEnc && (renamed = sourceNames_.Rename(job)) == RenameOutcome::TargetExists) {
+        if (!job.ReservationPath.empty()) files_.remove(job.ReservationPath);
+        job = PlanJob(source, context, N, files_);
+      }
       outcome_.jobs.push_back(job);
-
-      if (bladeEnc && !sourceNames_.Rename(job))
+      if (renamed != RenameOutcome::Renamed)
         return Stop("cannot rename " + source + " to " + job.TempSourcePath);
       const std::optional<std::string> shortSource =
           files_.shortPath(EncoderSourcePath(job, bladeEnc));
@@ -161,6 +186,7 @@ class Run {
   TemporarySourceNames sourceNames_;
   RunOutcome outcome_;
   bool scriptWritten_ = false;  // from the attempt on, a whole or partial script may lie there
+  bool leftoversCleared_ = false;
 };
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The encoding run's file operations on the real disk.
 #include "run/RunFileSystem.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "common/ShortPath.h"
+#include "platform/ProcessGroup.h"
 
 namespace corvelle {
 
@@ -39,6 +44,36 @@ RunFileSystem RunFileSystem::Real() {
     const fs::path folder = fs::current_path(error);
     return error ? std::string() : folder.string();
   };
+  real.createNew = [](const std::string& path, const std::string& contents) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == EEXIST ? CreateOutcome::Exists : CreateOutcome::Failed;
+    const bool written = write(fd, contents.data(), contents.size()) ==
+                         static_cast<ssize_t>(contents.size());
+    if (close(fd) != 0 || !written) {
+      unlink(path.c_str());
+      return CreateOutcome::Failed;
+    }
+    return CreateOutcome::Created;
+  };
+  real.readSmall = [](const std::string& path) -> std::optional<std::string> {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char buffer[64];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    close(fd);
+    if (got < 0) return std::nullopt;
+    return std::string(buffer, static_cast<std::size_t>(got));
+  };
+  real.listFolder = [](const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+      names.push_back(entry->path().filename().string());
+    return names;
+  };
+  real.processId = [] { return static_cast<std::int64_t>(getpid()); };
+  real.processRuns = [](std::int64_t processId) { return ProcessRuns(processId); };
   return real;
 }
 

@@ -5,11 +5,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ProbeExclusive.h"
 #include "platform/RenameNoReplace.h"
 
 namespace corvelle {
+
+enum class CreateOutcome { Created, Exists, Failed };
 
 // Real() binds each operation to the disk; a test replaces single members to stage a race or
 // a refusal that a real folder cannot produce on demand.
@@ -24,6 +27,15 @@ struct RunFileSystem {
   std::function<bool(const std::string& path)> remove;
   // The process's working folder, against which a relative path is resolved.
   std::function<std::string()> workingFolder;
+  // Makes a new file holding `contents`, never one that exists (O_EXCL).
+  std::function<CreateOutcome(const std::string& path, const std::string& contents)> createNew;
+  // The first bytes of a small file; nullopt when it cannot be read.
+  std::function<std::optional<std::string>(const std::string& path)> readSmall;
+  // The names in a folder, hidden ones included; empty when it cannot be read.
+  std::function<std::vector<std::string>(const std::string& folder)> listFolder;
+  // This process's id, and whether a process of that id still runs.
+  std::function<std::int64_t()> processId;
+  std::function<bool(std::int64_t processId)> processRuns;
 
   static RunFileSystem Real();
 };

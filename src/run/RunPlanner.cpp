@@ -3,6 +3,7 @@
 
 #include "common/FileSpec.h"
 #include "common/Utf8.h"
+#include "run/OutputReservation.h"
 
 namespace corvelle {
 
@@ -46,6 +47,12 @@ EncodeJob PlanJob(const std::string& sourcePath, const JobPlanContext& context, 
     const std::string tempSource = JoinFolderFile(sourceFolder, job.TempStem + ".wav", context.style);
     const bool sourceTaken = context.bladeEnc && files.exists(tempSource);
     if (outputTaken || sourceTaken) continue;
+    // Another run planning at this moment takes the next number instead of sharing this one.
+    const std::string reservation =
+        ReservationPath(context.OutputFolder, job.TempStem + ".mp3", context.style);
+    const Reservation reserved = Reserve(reservation, files);
+    if (reserved == Reservation::Taken) continue;
+    job.ReservationPath = reserved == Reservation::Reserved ? reservation : std::string();
     job.TempOutputPath =
         JoinFolderFile(context.shortOutputFolder, job.TempStem + ".mp3", context.style);
     job.TempSourcePath = tempSource;

@@ -39,7 +39,9 @@ struct JobPlanContext {
 
 // Fills the record of sourcePath, taking run numbers from N on: a number is skipped while the
 // output folder holds TempStem ".mp3" or, for BladeEnc, the source folder holds TempStem
-// ".wav". N is left one past the number taken; it is never reset within a run.
+// ".wav", or while another running program has reserved it. The number taken is reserved
+// (job.ReservationPath), which the run removes once it has collected. N is left one past the
+// number taken; it is never reset within a run.
 EncodeJob PlanJob(const std::string& sourcePath, const JobPlanContext& context, int& N,
                   const RunFileSystem& files);
 

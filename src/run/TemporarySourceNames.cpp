@@ -11,11 +11,10 @@ TemporarySourceNames::~TemporarySourceNames() {
   }
 }
 
-bool TemporarySourceNames::Rename(const EncodeJob& job) {
-  if (files_.renameNoReplace(job.SourcePath, job.TempSourcePath) != RenameOutcome::Renamed)
-    return false;
-  renamed_.emplace_back(job.SourcePath, job.TempSourcePath);
-  return true;
+RenameOutcome TemporarySourceNames::Rename(const EncodeJob& job) {
+  const RenameOutcome outcome = files_.renameNoReplace(job.SourcePath, job.TempSourcePath);
+  if (outcome == RenameOutcome::Renamed) renamed_.emplace_back(job.SourcePath, job.TempSourcePath);
+  return outcome;
 }
 
 std::vector<std::string> TemporarySourceNames::RestoreAll() {

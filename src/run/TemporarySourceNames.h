@@ -19,9 +19,9 @@ class TemporarySourceNames {
   TemporarySourceNames(const TemporarySourceNames&) = delete;
   TemporarySourceNames& operator=(const TemporarySourceNames&) = delete;
 
-  // Renames job.SourcePath to job.TempSourcePath without replacing anything; false when the
-  // source is gone or the name was taken in between.
-  bool Rename(const EncodeJob& job);
+  // Renames job.SourcePath to job.TempSourcePath without replacing anything: TargetExists when
+  // the name was taken in between, Failed when the source is gone.
+  RenameOutcome Rename(const EncodeJob& job);
 
   // Renames every source back, again without replacing anything. Returns the sources that
   // could not get their name back (something took it meanwhile); they stay under the "~" name.

@@ -1,11 +1,17 @@
 // Whole runs with our own encoders and with tiny stand-in encoders for the failure paths.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "common/PartialOutputName.h"
 #include "platform/Fixtures.h"
 #include "platform/ProbeExclusive.h"
 #include "run/DecodedMp3.h"
@@ -155,6 +161,143 @@ TEST(EncodingRunEncoders, BladeEncSourcesGetTheirNamesBackWhenTheRunIsAborted) {
   EXPECT_EQ(outcome.collected.made, 2);
   for (const std::string& source : run.request.EncodingList) EXPECT_TRUE(fs::exists(source));
   EXPECT_EQ(TemporaryNamesUnder(run.dir / "wav"), std::vector<std::string>{});
+}
+#endif
+
+// Kills with SIGKILL, once the folder shows an output with its first bytes (its hidden file, or
+// the temporary name itself), every process that runs `program` with an argument inside `runDir`:
+// only this run's encoder, never one of another test.
+class KillOnFirstOutput {
+ public:
+  KillOnFirstOutput(fs::path folder, std::string tempName, std::string program, std::string runDir)
+      : thread_([=, this] {
+          while (!done_) {
+            if (OutputStarted(folder, tempName) && KillEncoders(program, runDir)) {
+              killed_ = true;
+              return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+        }) {}
+  ~KillOnFirstOutput() {
+    done_ = true;
+    thread_.join();
+  }
+  bool killed() const { return killed_; }
+
+ private:
+  static bool OutputStarted(const fs::path& folder, const std::string& tempName) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      const std::string name = entry->path().filename().string();
+      std::error_code sizeError;
+      if ((name == tempName || IsPartialOutputOf(name, tempName)) &&
+          fs::file_size(entry->path(), sizeError) > 0 && !sizeError)
+        return true;
+    }
+    return false;
+  }
+  static bool KillEncoders(const std::string& program, const std::string& runDir) {
+    bool any = false;
+    const fs::path wanted = fs::canonical(program);
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+      const std::string pid = entry->path().filename().string();
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::error_code linkError;
+      if (fs::read_symlink(entry->path() / "exe", linkError) != wanted) continue;
+      const std::string arguments = testing::ReadFile((entry->path() / "cmdline").string());
+      if (arguments.find(runDir) == std::string::npos) continue;
+      any = kill(std::stoi(pid), SIGKILL) == 0 || any;
+    }
+    return any;
+  }
+
+  std::atomic<bool> done_{false};
+  std::atomic<bool> killed_{false};
+  std::thread thread_;
+};
+
+#ifdef CORVELLE_TEST_L3ENC
+TEST(EncodingRunEncoders, AnEncoderKilledMidFileLeavesNoFileAndTheRunFails) {
+  for (const EncoderCase& encoder : kEncoders) {
+    RealRun run(encoder.name, encoder.program);
+    encoder.options(run.request.Options);
+    // Five minutes of silence, stored as a hole: long enough to be caught at work.
+    fixture::WavShape shape;
+    shape.dataBytes = 5ull * 60 * 44100 * 4;
+    fs::create_directories(run.dir / "wav");
+    run.Add(fixture::WriteWav(run.dir / "wav" / "long.wav", shape));
+    RunOutcome outcome;
+    {
+      KillOnFirstOutput killer(run.out, "l~1.mp3", encoder.program, run.dir.Path().string());
+      outcome = run.Run();
+      ASSERT_TRUE(killer.killed()) << encoder.what << ": the encoder ended before it was caught";
+    }
+    EXPECT_EQ(outcome.end, RunEnd::Failure) << encoder.what;
+    EXPECT_EQ(outcome.collected.made, 0) << encoder.what;
+    EXPECT_EQ(FailureReport(1, 0, 0, run.request.OutputFolder).text.rfind("1 wAV-file(s) could not be encoded! 0 MP3-File(s)", 0), 0u);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(run.out)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{}) << encoder.what << ": nothing, not even a hidden file";
+    EXPECT_TRUE(fs::exists(run.request.EncodingList[0])) << encoder.what;
+  }
+}
+
+// Two programs run at once into one folder, their sources with the same first letter, so both
+// would plan the same temporary names: each delivers its own sources' sound.
+TEST(EncodingRunEncoders, TwoRunsAtOnceIntoOneFolderDeliverEachItsOwnSound) {
+  fixture::TempDir dir;
+  const fs::path out = dir / "mp3";
+  fs::create_directories(out);
+  auto framesOf = [](int run, int k) { return 11025u * (1 + 2 * k + run); };
+  auto nameOf = [](int run, int k) { return "a" + std::to_string(run) + std::to_string(k); };
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  pid_t children[2];
+  for (int r = 0; r < 2; ++r) {
+    RunRequest request;
+    request.EncoderName = "Fraunhofer L3ENC";
+    request.EncoderPath = CORVELLE_TEST_L3ENC;
+    request.OutputFolder = out.string();
+    request.RunMinimized = "True";
+    request.scriptPath = (dir / ("cache" + std::to_string(r)) / "_mp3temp.sh").string();
+    for (int k = 0; k < 3; ++k) {
+      fixture::WavShape shape;
+      shape.frames = framesOf(r, k);
+      shape.signal = fixture::Signal::Sine;
+      fs::create_directories(dir / "wav");
+      request.EncodingList.push_back(fixture::WriteWav(dir / "wav" / (nameOf(r, k) + ".wav"), shape).string());
+    }
+    children[r] = fork();
+    ASSERT_GE(children[r], 0);
+    if (children[r] == 0) {
+      // Both plan at the same moment: when the gate opens. No test assertion in here.
+      close(gate[1]);
+      char byte;
+      (void)!read(gate[0], &byte, 1);
+      const RunOutcome outcome = RunEncoding(request, RunServices{});
+      _exit(outcome.end == RunEnd::Success ? 0 : 1);
+    }
+  }
+  close(gate[0]);
+  close(gate[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a run did not succeed";
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(out)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a00.mp3", "a01.mp3", "a02.mp3", "a10.mp3", "a11.mp3", "a12.mp3"}));
+  for (int r = 0; r < 2; ++r) {
+    for (int k = 0; k < 3; ++k) {
+      const auto decoded = testing::DecodeMp3((out / (nameOf(r, k) + ".mp3")).string());
+      ASSERT_TRUE(decoded) << nameOf(r, k);
+      EXPECT_NEAR(static_cast<double>(decoded->frames), framesOf(r, k), 3 * 1152) << nameOf(r, k);
+    }
+  }
 }
 #endif
 

@@ -47,7 +47,7 @@ struct Collection {
 
   EncodeJob& Add(const std::string& stem, const std::string& tempStem) {
     jobs.push_back({"/wav/" + stem + ".wav", stem, out + "/" + stem + ".mp3", tempStem,
-                    out + "/" + tempStem + ".mp3", "/wav/" + tempStem + ".wav"});
+                    out + "/" + tempStem + ".mp3", "/wav/" + tempStem + ".wav", ""});
     return jobs.back();
   }
   CollectOutcome Collect() { return CollectResults(jobs, out, files, hooks, PathStyle::Posix); }

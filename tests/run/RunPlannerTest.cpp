@@ -3,16 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
+
+#include "support/TempDir.h"
+#include "support/Mp3Fixture.h"
 
 namespace corvelle {
 namespace {
 
-// A disk that holds exactly the given names; every path has a short form.
+// A disk that holds exactly the given names; every path has a short form, and every folder
+// takes reservations (kept in memory, never on the real disk).
 RunFileSystem DiskHolding(std::set<std::string> taken) {
   RunFileSystem files = RunFileSystem::Real();
   files.exists = [taken](const std::string& path) { return taken.count(path) > 0; };
   files.shortPath = [](const std::string& path) { return std::optional<std::string>(path); };
+  files.createNew = [](const std::string&, const std::string&) { return CreateOutcome::Created; };
   return files;
 }
 
@@ -64,7 +75,8 @@ TEST(RunPlanner, FillsEveryFieldOfTheRecord) {
   const EncodeJob job = PlanJob("/home/u/my wav/my.song.wav",
                                 {"/home/u/mp3", "/short/mp3", true, PathStyle::Posix}, N, files);
   EXPECT_EQ(job, (EncodeJob{"/home/u/my wav/my.song.wav", "my", "/home/u/mp3/my.mp3", "m~7",
-                            "/short/mp3/m~7.mp3", "/home/u/my wav/m~7.wav"}));
+                            "/short/mp3/m~7.mp3", "/home/u/my wav/m~7.wav",
+                            "/home/u/mp3/.m~7.mp3.reserved"}));
   EXPECT_EQ(N, 8);
 }
 
@@ -102,6 +114,41 @@ TEST(RunPlanner, OnlyARelativePosixPathIsJoinedToTheWorkingFolder) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(ResolvedPath(c.path, c.workingFolder, c.style), c.resolved) << c.path;
+}
+
+// A process id that no process holds any more.
+std::int64_t EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST(RunPlanner, ANumberReservedByARunningProgramIsPassedOverAndAStaleOneCleared) {
+  namespace fs = std::filesystem;
+  fixture::TempDir dir;
+  const RunFileSystem files = RunFileSystem::Real();
+  const std::string out = dir.Path().string();
+  const JobPlanContext context{out, out, false, PathStyle::Posix};
+  const fs::path live = dir / ".s~1.mp3.reserved";
+  const fs::path stale = dir / ".s~2.mp3.reserved";
+  std::ofstream(live) << getppid() << "\n";
+  std::ofstream(stale) << EndedProcessId() << "\n";
+
+  int N = 1;
+  const EncodeJob job = PlanJob("/wav/song.wav", context, N, files);
+  EXPECT_EQ(job.TempStem, "s~3");
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_FALSE(fs::exists(stale)) << "a crashed run's reservation stays for good";
+  // Ours now, beside the output: the output's own name stays free for the encoder.
+  EXPECT_EQ(job.ReservationPath, (dir / ".s~3.mp3.reserved").string());
+  EXPECT_EQ(fixture::ReadFileBytes(job.ReservationPath), std::to_string(getpid()) + "\n");
+  EXPECT_FALSE(fs::exists(job.TempOutputPath));
+  // The next run finds the cleared number free again.
+  N = 1;
+  fs::remove(job.ReservationPath);
+  EXPECT_EQ(PlanJob("/wav/song.wav", context, N, files).TempStem, "s~2");
 }
 
 TEST(RunPlanner, AnOutputFolderWithoutShortFormIsMissing) {

@@ -1,4 +1,5 @@
-// The output is held under flock while it is written, and an interrupted encode leaves no file.
+// The output is written under a hidden name held under flock and appears at its path only when
+// complete; an interrupted encode leaves no file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,8 +9,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
+#include "common/PartialOutputName.h"
 #include "support/NamedCase.h"
 #include "tools/EncoderFixture.h"
 #include "tools/Mp3Inspect.h"
@@ -35,6 +39,13 @@ bool LockedByWriter(const std::string& path) {
     return locked;
 }
 
+// The hidden file in `folder` under which the output `name` is being written.
+std::optional<std::string> PartialOf(const std::filesystem::path& folder, const std::string& name) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (IsPartialOutputOf(entry.path().filename().string(), name)) return entry.path().string();
+    return std::nullopt;
+}
+
 class OutputLock : public EncoderTest, public ::testing::WithParamInterface<LockCase> {
 protected:
     void SetUp() override {
@@ -44,12 +55,17 @@ protected:
         fixture::WriteWav(dir / "long.wav", shape);
         fixture::WriteWav(dir / "long2.wav", shape);
     }
-    // Starts the encoder and stops it once every output exists; false if it ended first.
+    // Starts the encoder and stops it once every output has its first bytes (the lock comes
+    // before them); false if it ended first.
     bool StartAndFreezeWhenWriting(pid_t& pid) {
         pid = StartTool(*GetParam().program, Resolved(GetParam().args));
         for (;;) {
             bool all = true;
-            for (const auto& name : GetParam().outputs) all = all && std::filesystem::exists(dir / name);
+            for (const auto& name : GetParam().outputs) {
+                const auto partial = PartialOf(dir.Path(), name);
+                std::error_code error;
+                all = all && partial && std::filesystem::file_size(*partial, error) > 0 && !error;
+            }
             if (all) break;
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) return false;
@@ -61,15 +77,19 @@ protected:
     }
 };
 
-TEST_P(OutputLock, IsHeldWhileWritingAndReleasedWhenComplete) {
+TEST_P(OutputLock, IsHeldWhileWritingAndTheOutputAppearsOnlyWhenComplete) {
     pid_t pid = -1;
     ASSERT_TRUE(StartAndFreezeWhenWriting(pid)) << "the encoder ended before it could be watched";
-    for (const auto& name : GetParam().outputs) EXPECT_TRUE(LockedByWriter(PathOf(name))) << name;
+    for (const auto& name : GetParam().outputs) {
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name << " is there before it is complete";
+        EXPECT_TRUE(LockedByWriter(*PartialOf(dir.Path(), name))) << name;
+    }
     kill(pid, SIGCONT);
     EXPECT_EQ(WaitTool(pid), 0);
     for (const auto& name : GetParam().outputs) {
         EXPECT_FALSE(LockedByWriter(PathOf(name))) << name;
         EXPECT_GT(std::filesystem::file_size(dir / name), 0u) << name;
+        EXPECT_FALSE(PartialOf(dir.Path(), name)) << name;
     }
 }
 

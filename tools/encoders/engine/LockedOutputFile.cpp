@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/PartialOutputName.h"
+
 namespace corvelle {
 namespace {
 
@@ -23,10 +25,7 @@ std::string Reason(const std::string& what, const std::string& path) {
 std::string HiddenNameBeside(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path target(path);
-    // Cut so that a name near the file system's limit still leaves room for the suffix.
-    const std::string name = "." + target.filename().string().substr(0, 200) + "." + std::to_string(getpid()) + "." +
-                             std::to_string(counter++) + ".part";
-    return (target.parent_path() / name).string();
+    return (target.parent_path() / PartialOutputName(target.filename().string(), getpid(), counter++)).string();
 }
 
 // True while the path still names the file described by `own`: nobody has put another file there.
@@ -46,13 +45,13 @@ std::optional<LockedOutputFile> LockedOutputFile::Create(const std::string& path
             *error = Reason("cannot create", path);
             return std::nullopt;
         }
-        if (flock(fd, LOCK_EX) != 0 || rename(hidden.c_str(), path.c_str()) != 0) {
+        if (flock(fd, LOCK_EX) != 0) {
             *error = Reason("cannot write", path);
             unlink(hidden.c_str());
             close(fd);
             return std::nullopt;
         }
-        return LockedOutputFile(path, fd);
+        return LockedOutputFile(path, hidden, fd);
     }
     errno = EEXIST;
     *error = Reason("cannot create", path);
@@ -60,7 +59,7 @@ std::optional<LockedOutputFile> LockedOutputFile::Create(const std::string& path
 }
 
 LockedOutputFile::LockedOutputFile(LockedOutputFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(other.fd_), end_(other.end_) {
+    : path_(std::move(other.path_)), hidden_(std::move(other.hidden_)), fd_(other.fd_), end_(other.end_) {
     other.fd_ = -1;
 }
 
@@ -90,9 +89,15 @@ bool LockedOutputFile::WriteAt(std::uint64_t offset, const void* bytes, std::siz
 }
 
 bool LockedOutputFile::Complete(std::string* error) {
-    // A failed close (a full disk on a network file system) means the data may be lost.
     struct stat own {};
     const bool known = fstat(fd_, &own) == 0;
+    // Still locked: a reader probing the path finds the file held until the close below.
+    if (!known || !PathNames(hidden_, own) || rename(hidden_.c_str(), path_.c_str()) != 0) {
+        *error = Reason("cannot write", path_);
+        Discard();
+        return false;
+    }
+    // A failed close (a full disk on a network file system) means the data may be lost.
     const int fd = fd_;
     fd_ = -1;
     if (close(fd) == 0) return true;
@@ -103,9 +108,9 @@ bool LockedOutputFile::Complete(std::string* error) {
 
 void LockedOutputFile::Discard() {
     if (fd_ < 0) return;
-    // Removed while still locked, and only if nobody has put another file at the path meanwhile.
+    // Removed while still locked, and only if nobody has put another file there meanwhile.
     struct stat own {};
-    if (fstat(fd_, &own) == 0 && PathNames(path_, own)) unlink(path_.c_str());
+    if (fstat(fd_, &own) == 0 && PathNames(hidden_, own)) unlink(hidden_.c_str());
     close(fd_);
     fd_ = -1;
 }

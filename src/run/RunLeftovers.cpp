@@ -1,0 +1,62 @@
+// Removing killed encoders' hidden files, a stopped run's temporary outputs and the reservations.
+#include "run/RunLeftovers.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "common/FileSpec.h"
+#include "common/PartialOutputName.h"
+
+namespace corvelle {
+namespace {
+
+// The output file name inside a partial name ".NAME.PID.N.part"; empty for any other name.
+std::string OutputNameInPartial(const std::string& entry) {
+  constexpr std::string_view kSuffix = ".part";
+  const std::string_view text(entry);
+  if (text.size() <= kSuffix.size() + 1 || text.front() != '.' || !text.ends_with(kSuffix))
+    return {};
+  std::string_view rest = text.substr(1, text.size() - 1 - kSuffix.size());  // NAME.PID.N
+  for (int dots = 0; dots < 2; ++dots) {
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    rest = rest.substr(0, dot);
+  }
+  std::string name(rest);
+  return IsPartialOutputOf(entry, name) ? name : std::string();
+}
+
+}  // namespace
+
+void ClearRunLeftovers(const std::vector<EncodeJob>& jobs, const std::vector<bool>& delivered,
+                       bool removeTemporaryOutputs, const RunFileSystem& files, PathStyle style) {
+  // The output names not delivered, by folder (every job of a run shares one).
+  std::map<std::string, std::unordered_set<std::string>> pending;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (i < delivered.size() && delivered[i]) continue;
+    const EncodeJob& job = jobs[i];
+    if (removeTemporaryOutputs && files.probe(job.TempOutputPath) == ExclusiveProbe::Finished)
+      files.remove(job.TempOutputPath);
+    std::string folder;
+    std::string name;
+    dufile_SplitFileSpec(job.TempOutputPath, folder, name, style);
+    // "/x.mp3" splits into "" and "x.mp3".
+    if (folder.empty() && style == PathStyle::Posix) folder.assign(1, '/');
+    pending[folder].insert(name);
+  }
+  for (const auto& [folder, names] : pending) {
+    for (const std::string& entry : files.listFolder(folder)) {
+      const std::string output = OutputNameInPartial(entry);
+      if (output.empty() || names.count(output) == 0) continue;
+      const std::string path = JoinFolderFile(folder, entry, style);
+      // A writer that still holds it is not ours to judge (the locked limit was reached).
+      if (files.probe(path) == ExclusiveProbe::Finished) files.remove(path);
+    }
+  }
+  for (const EncodeJob& job : jobs)
+    if (!job.ReservationPath.empty()) files.remove(job.ReservationPath);
+}
+
+}  // namespace corvelle
