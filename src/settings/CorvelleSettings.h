@@ -56,7 +56,7 @@ struct CorvelleState {
 // genre that matches no genre selects "Other". Parallel_Jobs is read last.
 void RestoreCorvelleSettings(const SettingsFile& file, CorvelleState& state,
                              PathStyle style = kNativePathStyle,
-                             const FolderExists& folderExists = dufile_tfDirExists);
+                             const FolderExists& folderExists = StoredFolderExists);
 
 // Writes all 43 keys in the saving order, each unconditionally, then Parallel_Jobs. A bare Windows drive held as
 // OutputFolder ("c:") gets its backslash, in the held value too.

@@ -22,7 +22,7 @@ struct FrondelState {
 // Reads the renamer keys, then Savepath as the starting folder.
 void RestoreFrondelSettings(const SettingsFile& file, FrondelState& state,
                             PathStyle style = kNativePathStyle,
-                            const FolderExists& folderExists = dufile_tfDirExists);
+                            const FolderExists& folderExists = StoredFolderExists);
 
 // Writes the renamer keys only; Frondel never writes a key of the Options section.
 void SaveFrondelSettings(const FrondelState& state, SettingsFile& file);

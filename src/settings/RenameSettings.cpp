@@ -2,6 +2,8 @@
 #include "settings/RenameSettings.h"
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 namespace corvelle {
 namespace {
@@ -28,6 +30,11 @@ int StoredNumber(std::string_view text) {
     if (value > INT_MAX) return INT_MAX;
   }
   return static_cast<int>(value);
+}
+
+bool StoredFolderExists(const std::string& folder) {
+  std::error_code error;
+  return dufile_tfDirExists(folder) && std::filesystem::is_directory(folder, error);
 }
 
 std::string RestoredFolder(const std::string& stored, PathStyle style,

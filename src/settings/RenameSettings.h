@@ -13,8 +13,12 @@
 
 namespace corvelle {
 
-// Whether a stored folder exists; the programs pass dufile_tfDirExists.
+// Whether a stored folder exists; the programs pass StoredFolderExists.
 using FolderExists = std::function<bool(const std::string&)>;
+
+// dufile_tfDirExists, where only a folder counts: a file's name would leave the folder lists
+// wherever the program happened to start.
+bool StoredFolderExists(const std::string& folder);
 
 // A key read with its default and capacity from the key table.
 std::string ReadSetting(const SettingsFile& file, const SettingKey& key);

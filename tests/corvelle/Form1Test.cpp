@@ -387,6 +387,17 @@ TEST_F(Form1Test, StartFoldersOnAVolumeWithAClosedRootLoadWithoutABox) {
   form_.reset();
 }
 
+TEST_F(Form1Test, StoredFoldersThatNameFilesFallBackToTheHomeFolder) {
+  const QString file = folder_.makeFile(QStringLiteral("home/notes.txt"));
+  WriteText(SettingsPath(), "[Options]\nL3encpath=" + encoder_.toStdString() + "\nReadpath=" +
+                                file.toStdString() + "\nSavepath=" + file.toStdString() + "\n");
+  Start();
+  EXPECT_EQ(Find<FolderList>("Dir1")->path(), home_);
+  EXPECT_EQ(form_->State().SourceFolder, home_.toStdString());
+  EXPECT_EQ(Find<FolderList>("Dir2")->path(), home_);
+  EXPECT_EQ(form_->State().OutputFolder, home_.toStdString());
+}
+
 TEST_F(Form1Test, Timer1StopsWhileANewFolderNameIsTyped) {
   Start();
   EnableAllTabs();
