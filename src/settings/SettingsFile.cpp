@@ -2,10 +2,12 @@
 #include "settings/SettingsFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -77,6 +79,45 @@ bool HasLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+constexpr std::string_view kTemporaryCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporarySuffixLength = 6;  // mkstemp's "XXXXXX"
+// A temporary file untouched this long belongs to no save that is still running.
+constexpr std::chrono::seconds kStaleAfter{2};
+
+// The hidden name a save of `name` writes first: "." + name + "." + six of mkstemp's characters.
+bool IsTemporaryNameOf(std::string_view candidate, std::string_view name) {
+  if (candidate.size() != name.size() + 2 + kTemporarySuffixLength) return false;
+  if (candidate.front() != '.' || candidate.substr(1, name.size()) != name ||
+      candidate[name.size() + 1] != '.')
+    return false;
+  return candidate.substr(name.size() + 2).find_first_not_of(kTemporaryCharacters) ==
+         std::string_view::npos;
+}
+
+// Removes what saves of this file that were killed before their rename left: our own regular
+// files of the temporary names' form that no save holds locked and that have rested a moment.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (!IsTemporaryNameOf(candidate, name)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const bool stale =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        std::chrono::seconds(info.st_mtim.tv_sec) + kStaleAfter <=
+            std::chrono::duration_cast<std::chrono::seconds>(now) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // Under the lock, so a save that opens it now cannot lose its file between test and removal.
+    if (stale) ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+}
+
 bool WriteAll(int fd, const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
@@ -104,11 +145,13 @@ SettingsFile SettingsFile::Load(const std::filesystem::path& file) {
 
 SettingsFile SettingsFile::FromText(std::string_view text) {
   SettingsFile file;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  // Every byte-order mark in front goes, and every CR before a line's LF: the text saved holds
+  // neither, so what is read before a save is what is read after it.
+  while (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     file.lines_.emplace_back(line);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
@@ -206,9 +249,12 @@ bool SettingsFile::Save(const std::filesystem::path& file) const {
 
   // The temporary name stays within the 255-byte name limit whatever the target's length.
   const std::string name = target.filename().string().substr(0, 200);
+  RemoveStaleTemporaryFiles(folder, name);
   std::string pattern = (folder / ("." + name + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
+  // Held until the file is renamed or removed, so the next save of another program leaves it be.
+  ::flock(fd, LOCK_EX);
   const bool written = WriteAll(fd, Text()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(pattern.c_str(), target.c_str()) != 0) {

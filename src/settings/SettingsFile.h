@@ -16,8 +16,9 @@ namespace corvelle {
 // splits at the first "=" with the blanks around it dropped; a line with neither holds no value.
 // Lines before the first section belong to none. The first section of a name and the first key
 // of a name inside it win; later duplicates are kept in the text but never read. A value wrapped
-// in one matching pair of " or ' loses the pair. CR LF and LF line ends are read, a leading
-// UTF-8 byte-order mark is skipped, any other bytes are kept as they are.
+// in one matching pair of " or ' loses the pair. A line ends at LF, with every CR in front of
+// the LF dropped (CR LF, CR CR LF); the UTF-8 byte-order marks at the start are skipped, however
+// many; any other bytes are kept as they are. So a text reads the same before and after a save.
 //
 // Writing touches the line a read would return (first section, first key in it) and rewrites
 // it in place as "key=value"; a missing key goes after the last key line of that section (so
@@ -46,7 +47,9 @@ public:
   bool Write(std::string_view section, std::string_view key, std::string_view value);
 
   // Writes a temporary file in the target's folder (made when missing), flushes it to disk
-  // and renames it over the target, so a failure or crash leaves the old file intact.
+  // and renames it over the target, so a failure or crash leaves the old file intact. The
+  // temporary files of earlier saves that were killed before their rename (ours, unlocked and
+  // untouched for a moment) are removed first.
   // A symbolic link is followed: its target is replaced, the link stays.
   bool Save(const std::filesystem::path& file) const;
 

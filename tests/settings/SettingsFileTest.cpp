@@ -3,9 +3,13 @@
 #include "settings/SettingsLocation.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -206,6 +210,27 @@ TEST(SettingsFileWrite, RefusesWhatWouldChangeOtherLines) {
   }
 }
 
+TEST(SettingsFileRead, ReadsTheSameBeforeAndAfterASave) {
+  const struct {
+    const char* what;
+    std::string_view text;
+    const char* value;
+  } cases[] = {
+      {"CR CR LF", "[Options]\r\r\nCRC=-crc\r\r\nHQ=-hq\r\r\n", "-crc"},
+      {"a lone CR before LF", "[Options]\nCRC=-crc\r\n", "-crc"},
+      {"a doubled byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF[Options]\nCRC=-crc\n", "-crc"},
+      {"a byte-order mark and CR CR LF", "\xEF\xBB\xBF[Options]\r\r\nCRC=-crc\r\r\n", "-crc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SettingsFile before = SettingsFile::FromText(c.text);
+    const SettingsFile after = SettingsFile::FromText(before.Text());
+    EXPECT_EQ(before.Read("Options", "CRC", "none", 10), c.value);
+    EXPECT_EQ(after.Read("Options", "CRC", "none", 10), c.value);
+    EXPECT_EQ(after.Text(), before.Text());
+  }
+}
+
 class SettingsFileSave : public ::testing::Test {
 protected:
   static std::string Contents(const fs::path& file) { return fixture::ReadFileBytes(file); }
@@ -281,6 +306,39 @@ TEST_F(SettingsFileSave, WriteFailingHalfwayLeavesTheOldFile) {
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(Contents(target), "[Options]\nCRC=-crc\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"corvelle.ini"});
+}
+
+TEST_F(SettingsFileSave, RemovesTheTemporaryFilesThatAKilledSaveLeft) {
+  const fs::path target = folder_ / "corvelle.ini";
+  Put(target, "[S]\nk=old\n");
+  // What a save killed before its rename leaves, beside what is not ours to remove.
+  const auto make = [this](const char* name, bool old) {
+    Put(folder_ / name, "[S]\nk=half");
+    if (old)
+      fs::last_write_time(folder_ / name,
+                          fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  };
+  make(".corvelle.ini.Ab3dE9", true);
+  make(".corvelle.ini.zQ81xP", true);
+  make(".corvelle.ini.being", true);    // not the temporary names' form
+  make(".other.ini.Ab3dE9", true);      // another file's
+  make(".corvelle.ini.Kp2Lm7", false);  // just made: another program may be saving
+  // One another program is still writing holds its lock.
+  make(".corvelle.ini.Wr1t3s", true);
+  const int writing = ::open((folder_ / ".corvelle.ini.Wr1t3s").c_str(), O_RDONLY);
+  ASSERT_GE(writing, 0);
+  ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+  SettingsFile file = SettingsFile::Load(target);
+  file.Write("S", "k", "new");
+  ASSERT_TRUE(file.Save(target));
+  ::close(writing);
+  std::vector<std::string> names = Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".corvelle.ini.Kp2Lm7", ".corvelle.ini.Wr1t3s",
+                                             ".corvelle.ini.being", ".other.ini.Ab3dE9",
+                                             "corvelle.ini"}));
+  EXPECT_EQ(Contents(target), "[S]\nk=new\n");
 }
 
 TEST(SettingsLocation, ConfigHomeThenHome) {
