@@ -7,9 +7,9 @@ namespace corvelle {
 namespace {
 
 constexpr std::array<SettingKey, 43> kKeys{{
-    {"Options", "L3encpath", 254, "false", 1},
-    {"Options", "Readpath", 254, "c:", 2},
-    {"Options", "Savepath", 254, "c:", 3},
+    {"Options", "L3encpath", kStoredPathMax, "false", 1},
+    {"Options", "Readpath", kStoredPathMax, "c:", 2},
+    {"Options", "Savepath", kStoredPathMax, "c:", 3},
     {"Options", "CRC", 4, "-crc", 4},
     {"Options", "HQ", 3, "", 5},
     {"Options", "Downmix", 3, "", 6},

@@ -1,9 +1,12 @@
 // The keys of corvelle.ini with their lengths and defaults, in the order Corvelle reads them.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "common/PathStyle.h"
 
 namespace corvelle {
 
@@ -14,6 +17,12 @@ struct SettingKey {
   std::string_view defaultValue;
   int row;  // row of the key table; the six ID3Tag and the six ActiveTag keys share one row each
 };
+
+// The Max of the three path keys (L3encpath, Readpath, Savepath): 254 where paths end there;
+// here a path runs to PATH_MAX bytes with its NUL, and a shorter read would cut a deep folder
+// and lose it.
+inline constexpr std::size_t kStoredPathMax =
+    kNativePathStyle == PathStyle::Windows ? 254 : PATH_MAX - 1;
 
 // The section of the renamer's keys, which both programs read and write.
 inline constexpr std::string_view kRenameSection = "MP3_Rename";

@@ -398,6 +398,25 @@ TEST_F(Form1Test, StoredFoldersThatNameFilesFallBackToTheHomeFolder) {
   EXPECT_EQ(form_->State().OutputFolder, home_.toStdString());
 }
 
+TEST_F(Form1Test, FoldersLongerThan254CharactersKeepTheirWholePaths) {
+  QString deep = QStringLiteral("deep");
+  while (folder_.path(deep).size() <= 300) deep += QStringLiteral("/") + QString(40, u'd');
+  const QString wav = folder_.makeFolder(deep + QStringLiteral("/wav"));
+  const QString out = folder_.makeFolder(deep + QStringLiteral("/out"));
+  const QString encoder = folder_.makeExecutable(deep + QStringLiteral("/tompg"));
+  WriteText(SettingsPath(), "[Options]\nL3encpath=" + encoder.toStdString() + "\nReadpath=" +
+                                wav.toStdString() + "\nSavepath=" + out.toStdString() + "\n");
+  Start();
+  EXPECT_FALSE(form_->FirstRun());
+  EXPECT_EQ(form_->State().EncoderPath, encoder.toStdString());
+  EXPECT_EQ(Find<FolderList>("Dir1")->path(), wav);
+  EXPECT_EQ(Find<FolderList>("Dir2")->path(), out);
+  form_->close();
+  const std::string saved = ReadText(SettingsPath());
+  for (const QString& path : {encoder, wav, out})
+    EXPECT_NE(saved.find("=" + path.toStdString() + "\n"), std::string::npos) << saved;
+}
+
 TEST_F(Form1Test, Timer1StopsWhileANewFolderNameIsTyped) {
   Start();
   EnableAllTabs();

@@ -48,7 +48,8 @@ TEST(KeyTable, FindsByExactNames) {
     int row;
   };
   const Expected rows[] = {
-      {"Options", "L3encpath", 254, "false", 1},
+      {"Options", "L3encpath", kStoredPathMax, "false", 1},
+      {"Options", "Savepath", kStoredPathMax, "c:", 3},
       {"Options", "CRC", 4, "-crc", 4},
       {"Options", "Bitrate", 10, "-br 112000", 8},
       {"BladeEnc_Options", "CRC", 4, "", 11},
