@@ -147,6 +147,33 @@ TEST_F(TabCtl32Test, UnregisteringLeavesUnmarkedFilesOfTheSameName) {
   EXPECT_TRUE(fs::exists(data_ / corvelle.desktopFile));
 }
 
+// The library copied into an install's layout below root, with a stand-in corvelle in its bin
+// folder; returns the copy's entry point, or nullptr.
+EntryPoint InstalledCopy(const fs::path& root, const char* entryPoint, void*& handle) {
+  const fs::path library = root / TABCTL32_INSTALL_DIR / "libtabctl32.so";
+  const fs::path program = root / INSTALL_BINDIR / "corvelle";
+  fs::create_directories(library.parent_path());
+  fs::create_directories(program.parent_path());
+  fs::copy_file(TABCTL32_PATH, library);
+  std::ofstream(program) << "#!/bin/sh\n";
+  fs::permissions(program, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);  // a second instance beside the first
+  return handle != nullptr ? reinterpret_cast<EntryPoint>(dlsym(handle, entryPoint)) : nullptr;
+}
+
+// Installed, the library names the programs of the install's bin folder, and only those there.
+TEST_F(TabCtl32Test, AnInstalledLibraryNamesTheInstalledPrograms) {
+  void* handle = nullptr;
+  const EntryPoint installedRegister = InstalledCopy(home_ / "root", "DllRegisterServer", handle);
+  ASSERT_NE(installedRegister, nullptr) << dlerror();
+  EXPECT_EQ(installedRegister(), 0);
+  const std::string program = fs::canonical(home_ / "root" / INSTALL_BINDIR / "corvelle").string();
+  const std::string entry = ReadAll(data_ / "applications/org.corvelle.Corvelle.desktop");
+  EXPECT_NE(entry.find("\nExec=" + program + "\n"), std::string::npos) << entry;
+  EXPECT_FALSE(fs::exists(data_ / "applications/org.corvelle.Frondel.desktop"));  // not installed
+  dlclose(handle);
+}
+
 // A data folder the user cannot write into: a failure, and no entry, not even a partial one.
 TEST_F(TabCtl32Test, AReadOnlyFolderFailsAndLeavesNoEntry) {
   const fs::path applications = data_ / "applications";
@@ -158,14 +185,20 @@ TEST_F(TabCtl32Test, AReadOnlyFolderFailsAndLeavesNoEntry) {
   }
   fs::permissions(icons, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                              fs::perms::others_exec);  // but icons cannot be written
+  // Installed below the temporary folder, so that the unprivileged user reaches its programs
+  // wherever the build tree lies.
+  void* handle = nullptr;
+  const EntryPoint installedRegister = InstalledCopy(home_ / "root", "DllRegisterServer", handle);
+  ASSERT_NE(installedRegister, nullptr) << dlerror();
 
-  const auto status = fixture::CheckAsUnprivilegedUser([&] { return static_cast<int>(registerServer_()); });
+  const auto status = fixture::CheckAsUnprivilegedUser([&] { return static_cast<int>(installedRegister()); });
   ASSERT_TRUE(status.has_value()) << "cannot run as an unprivileged user";
   EXPECT_EQ(*status, tabctl32::kFileNotWritten);
   EXPECT_TRUE(fs::is_empty(applications));  // not the entry, not its temporary file
   EXPECT_TRUE(fs::is_empty(icons));
 
   fs::permissions(icons, fs::perms::owner_all);
+  dlclose(handle);
 }
 
 }  // namespace
