@@ -39,5 +39,29 @@ TEST(Resampler, KeepsLengthToneAndLevelAcrossRates) {
     }
 }
 
+// A 20 kHz tone has no place at 32 kHz: resampled from 48 kHz it must vanish, not fold back
+// to 12 kHz. Nothing of it may be left above -90 dB.
+TEST(Resampler, LeavesNoAliasOfATonePastTheNewNyquistFrequency) {
+    const int in = 48000, out = 32000;
+    const std::size_t frames = in * 2;
+    std::vector<float> source(frames);
+    for (std::size_t i = 0; i < frames; ++i) source[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 20000.0 * i / in));
+    Resampler resampler(1, in, out);
+    test::DecodedAudio result{out, 1, {}};
+    std::vector<float> block;
+    resampler.Process(source.data(), frames, block);
+    result.samples = block;
+    resampler.Finish(block);
+    result.samples.insert(result.samples.end(), block.begin(), block.end());
+    // Over the middle half, away from the switched-on edges.
+    double energy = 0;
+    const std::size_t first = result.Frames() / 4, last = result.Frames() - first;
+    for (std::size_t i = first; i < last; ++i) energy += result.samples[i] * result.samples[i];
+    const double rmsDb = 10 * std::log10(energy / static_cast<double>(last - first) + 1e-30);
+    // A full-scale sine has an RMS of -3 dB.
+    EXPECT_LT(rmsDb + 3, -90) << rmsDb;
+    EXPECT_LT(20 * std::log10(test::SineAmplitude(result, 12000) + 1e-30), -90);
+}
+
 }  // namespace
 }  // namespace corvelle

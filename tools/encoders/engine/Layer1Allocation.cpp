@@ -2,6 +2,10 @@
 #include "Layer1Allocation.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
 
 namespace corvelle {
 
@@ -16,44 +20,47 @@ Layer1AllocationResult AllocateLayer1Bits(const std::array<std::array<float, kSu
                                           int bound, int availableBits) {
     Layer1AllocationResult result;
     Layer1Allocation& a = result.allocation;
-    int left = availableBits;
-    // A band's first step costs its scale factor(s) and two bits per sample; each later step one
-    // more bit for each of the 12 samples.
-    for (;;) {
-        int bestChannel = -1, bestBand = -1;
-        float bestMnr = 0;
-        for (int band = 0; band < kSubbands; ++band) {
-            const bool shared = band >= bound;
-            for (int ch = 0; ch < (shared ? 1 : channels); ++ch) {
-                const int code = a[ch][band];
-                if (code == kLayer1MaxAllocation) continue;
-                const int cost = code == 0 ? 6 * (shared ? channels : 1) + 24 : 12;
-                if (cost > left) continue;
-                const float smr = shared && channels == 2 ? std::max(smrDb[0][band], smrDb[1][band]) : smrDb[ch][band];
-                const float mnr = Layer1Snr(code) - smr;
-                if (bestBand < 0 || mnr < bestMnr) {
-                    bestMnr = mnr;
-                    bestChannel = ch;
-                    bestBand = band;
-                }
-            }
+    // One entry per coded band: per channel below the bound, one for both from it on.
+    struct Entry {
+        int channel, band;
+        float smr;
+        int firstCost;  // the scale factor(s) and two bits for each of the 12 samples
+    };
+    std::array<Entry, 2 * kSubbands> entries{};
+    int count = 0;
+    for (int band = 0; band < kSubbands; ++band) {
+        const bool shared = band >= bound && channels == 2;
+        if (shared) {
+            entries[count++] = {0, band, std::max(smrDb[0][band], smrDb[1][band]), 6 * 2 + 24};
+        } else {
+            for (int ch = 0; ch < channels; ++ch) entries[count++] = {ch, band, smrDb[ch][band], 6 + 24};
         }
-        if (bestBand < 0) break;
-        const bool shared = bestBand >= bound;
-        int& code = a[bestChannel][bestBand];
-        left -= code == 0 ? 6 * (shared ? channels : 1) + 24 : 12;
+    }
+    // The entry whose noise stands highest above its mask goes first; among equals the lower band.
+    using Key = std::pair<float, int>;
+    std::priority_queue<Key, std::vector<Key>, std::greater<Key>> queue;
+    for (int e = 0; e < count; ++e) queue.push({Layer1Snr(0) - entries[e].smr, e});
+    int left = availableBits;
+    while (!queue.empty()) {
+        const int e = queue.top().second;
+        queue.pop();
+        const Entry& entry = entries[e];
+        int& code = a[entry.channel][entry.band];
+        // Each later step costs one more bit for each of the 12 samples. A step that does not fit
+        // now never will: what is left only shrinks.
+        const int cost = code == 0 ? entry.firstCost : 12;
+        if (cost > left) continue;
+        left -= cost;
         ++code;
-        if (shared && channels == 2) a[1][bestBand] = code;
+        if (code < kLayer1MaxAllocation) queue.push({Layer1Snr(code) - entry.smr, e});
     }
     result.bitsUsed = availableBits - left;
-    bool first = true;
-    for (int band = 0; band < kSubbands; ++band)
-        for (int ch = 0; ch < (band >= bound ? 1 : channels); ++ch) {
-            const float smr = band >= bound && channels == 2 ? std::max(smrDb[0][band], smrDb[1][band]) : smrDb[ch][band];
-            const float mnr = Layer1Snr(a[ch][band]) - smr;
-            if (first || mnr < result.lowestMnrDb) result.lowestMnrDb = mnr;
-            first = false;
-        }
+    result.lowestMnrDb = 1e9f;
+    for (int e = 0; e < count; ++e) {
+        const Entry& entry = entries[e];
+        if (entry.band >= bound && channels == 2) a[1][entry.band] = a[0][entry.band];
+        result.lowestMnrDb = std::min(result.lowestMnrDb, Layer1Snr(a[entry.channel][entry.band]) - entry.smr);
+    }
     return result;
 }
 

@@ -275,14 +275,18 @@ void Layer1FrameEncoder::EncodeFrame(std::vector<unsigned char>& out) {
     for (int band = 0; band < kSubbands; ++band)
         for (int ch = 0; ch < channels_; ++ch)
             if (a[band < bound ? ch : 0][band]) w.Put(static_cast<unsigned>(scale[ch][band]), 6);
+    std::array<std::array<float, kSubbands>, 2> inverse{};
+    for (int band = 0; band < kSubbands; ++band)
+        for (int ch = 0; ch < channels_; ++ch)
+            inverse[ch][band] = 1 / Layer1ScaleFactor(band < bound ? scale[ch][band] : jointScale[band]);
     for (int s = 0; s < kSlotsPerFrame; ++s)
         for (int band = 0; band < kSubbands; ++band) {
             if (band < bound) {
                 for (int ch = 0; ch < channels_; ++ch)
                     if (const int code = a[ch][band])
-                        w.Put(Quantise(slots_[ch][s][band] / Layer1ScaleFactor(scale[ch][band]), code), code + 1);
+                        w.Put(Quantise(slots_[ch][s][band] * inverse[ch][band], code), code + 1);
             } else if (const int code = a[0][band]) {
-                w.Put(Quantise(joint_[s][band] / Layer1ScaleFactor(jointScale[band]), code), code + 1);
+                w.Put(Quantise(joint_[s][band] * inverse[0][band], code), code + 1);
             }
         }
     w.Flush();

@@ -1,17 +1,23 @@
-// Streaming sample-rate conversion of interleaved float frames by windowed-sinc interpolation.
+// Streaming sample-rate conversion of interleaved float frames through libsoxr.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+struct soxr;
+
 namespace corvelle {
 
-// Band-limited to 95 % of the lower rate's Nyquist frequency, zero delay: output frame k is the
-// input at time k * inRate / outRate, so a source of n frames gives ceil(n * outRate / inRate).
+// libsoxr's high quality (linear phase, stop band below -120 dB from the lower rate's Nyquist
+// frequency on), zero delay: output frame k is the input at time k * inRate / outRate, so a
+// source of n frames gives ceil(n * outRate / inRate).
 class Resampler {
 public:
     Resampler(int channels, int inRate, int outRate);
+    ~Resampler();
+    Resampler(const Resampler&) = delete;
+    Resampler& operator=(const Resampler&) = delete;
 
     // Feeds frames in; out receives the frames that can be made so far (replacing its content).
     void Process(const float* in, std::size_t frames, std::vector<float>& out);
@@ -19,20 +25,15 @@ public:
     void Finish(std::vector<float>& out);
 
 private:
-    void Produce(std::int64_t lastUsableInput, std::int64_t outputLimit, std::vector<float>& out);
-    float Kernel(double t) const;
+    // Runs libsoxr on the input (nullptr: the end) and appends what it gives to out.
+    void Run(const float* in, std::size_t frames, std::vector<float>& out);
 
     int channels_;
     std::int64_t inRate_;
     std::int64_t outRate_;
-    double cutoff_;
-    int halfWidth_;              // taps on each side of the centre, in input frames
-    std::vector<float> table_;   // the windowed sinc over [0, zero crossings]
-    std::vector<float> history_; // interleaved input from frame historyStart_ on
-    std::int64_t historyStart_;
+    soxr* soxr_ = nullptr;
     std::int64_t inputFrames_ = 0;
-    std::int64_t nextOutput_ = 0;
-    std::vector<float> taps_;
+    std::int64_t made_ = 0;  // frames libsoxr has given
 };
 
 }  // namespace corvelle

@@ -46,12 +46,12 @@ constexpr int kWindow[512] = {
 
 struct Tables {
     std::array<float, 512> window;
-    // cos((2k + 1)(i - 16) pi / 64) for k < 32, i < 64.
-    std::array<std::array<float, 64>, kSubbands> matrix;
+    // cos((2k + 1) m pi / 64) for k, m < 32.
+    std::array<std::array<float, 32>, kSubbands> matrix;
     Tables() {
         for (int i = 0; i < 512; ++i) window[i] = static_cast<float>(kWindow[i] / 65536.0 / 32.0);
         for (int k = 0; k < kSubbands; ++k)
-            for (int i = 0; i < 64; ++i) matrix[k][i] = static_cast<float>(std::cos((2 * k + 1) * (i - 16) * M_PI / 64));
+            for (int m = 0; m < 32; ++m) matrix[k][m] = static_cast<float>(std::cos((2 * k + 1) * m * M_PI / 64));
     }
 };
 
@@ -80,10 +80,16 @@ void SubbandAnalysis::Process(const float* samples, float* subbands) {
         for (int j = 0; j < 8; ++j) sum += t.window[i + 64 * j] * x[i + 64 * j];
         y[i] = sum;
     }
+    // S[k] = sum over i of cos((2k + 1)(i - 16) pi / 64) Y[i]. The cosine is even about i = 16
+    // and odd about i = 48 (where it is zero), so the 64 values fold to 32 first.
+    float z[32];
+    z[0] = y[16];
+    for (int m = 1; m <= 16; ++m) z[m] = y[16 + m] + y[16 - m];
+    for (int m = 17; m < 32; ++m) z[m] = y[16 + m] - y[80 - m];
     for (int k = 0; k < kSubbands; ++k) {
         const float* row = t.matrix[k].data();
         float sum = 0;
-        for (int i = 0; i < 64; ++i) sum += row[i] * y[i];
+        for (int m = 0; m < 32; ++m) sum += row[m] * z[m];
         subbands[k] = sum;
     }
 }
