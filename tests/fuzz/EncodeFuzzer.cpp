@@ -1,4 +1,4 @@
-// Any bytes as a WAV file, encoded whole as Layer II or III with settings from the input: either a
+// Any bytes as a WAV file, encoded whole as Layer I, II or III with settings from the input: either a
 // complete MPEG stream at the output path, or a one-line error and no file left in the folder.
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@ using namespace corvelle;
 
 namespace {
 
-constexpr int kBitrates[] = {8, 32, 64, 96, 128, 160, 192, 256, 320, 384};
+constexpr int kBitrates[] = {8, 32, 64, 96, 128, 160, 192, 256, 320, 384, 448};
 
 // A second of sound is enough to pass every block boundary of the encode loop; longer sources
 // (a 1 Hz rate makes four thousand seconds of a small file) only slow the run down.
@@ -24,10 +24,10 @@ bool ShortEnough(const std::string& path) {
   return !wave || wave->Format().sampleRate == 0 || wave->FrameCount() <= wave->Format().sampleRate;
 }
 
-EncodeSettings SettingsOf(std::uint8_t a, std::uint8_t b) {
+EncodeSettings SettingsOf(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
   EncodeSettings settings;
-  settings.layer = (a & 1) ? 2 : 3;
-  settings.bitrateKbps = kBitrates[(a >> 1) % std::size(kBitrates)];
+  settings.layer = 1 + (a & 3) % 3;
+  settings.bitrateKbps = kBitrates[c % std::size(kBitrates)];
   settings.bitratePerChannel = (a & 0x20) != 0;
   settings.mode = static_cast<ChannelMode>(b % 5);
   settings.version = static_cast<MpegVersionChoice>((b / 5) % 3);
@@ -55,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(output);
   if (!ShortEnough(source)) return 0;
 
-  // The settings come from the last two bytes, which mutations reach as well.
-  const EncodeSettings settings = SettingsOf(size > 1 ? data[size - 2] : 0, size ? data[size - 1] : 0);
+  // The settings come from the last three bytes, which mutations reach as well.
+  auto fromEnd = [&](std::size_t i) -> std::uint8_t { return size > i ? data[size - 1 - i] : 0; };
+  const EncodeSettings settings = SettingsOf(fromEnd(0), fromEnd(1), fromEnd(2));
   const EncodeOutcome outcome = EncodeFile({source, output}, settings);
   FUZZ_CHECK(!outcome.interrupted, outcome.message);
   FUZZ_CHECK(!outcome.message.empty() && outcome.message.find('\n') == std::string::npos,
