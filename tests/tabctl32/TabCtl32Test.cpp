@@ -161,15 +161,22 @@ EntryPoint InstalledCopy(const fs::path& root, const char* entryPoint, void*& ha
   return handle != nullptr ? reinterpret_cast<EntryPoint>(dlsym(handle, entryPoint)) : nullptr;
 }
 
-// Installed, the library names the programs of the install's bin folder, and only those there.
+// Installed, the library names the programs of the install's bin folder, and only those there;
+// a blank and a percent sign in that path are quoted as the desktop entry format wants them.
 TEST_F(TabCtl32Test, AnInstalledLibraryNamesTheInstalledPrograms) {
+  const fs::path root = home_ / "my apps 100%";
   void* handle = nullptr;
-  const EntryPoint installedRegister = InstalledCopy(home_ / "root", "DllRegisterServer", handle);
+  const EntryPoint installedRegister = InstalledCopy(root, "DllRegisterServer", handle);
   ASSERT_NE(installedRegister, nullptr) << dlerror();
   EXPECT_EQ(installedRegister(), 0);
-  const std::string program = fs::canonical(home_ / "root" / INSTALL_BINDIR / "corvelle").string();
-  const std::string entry = ReadAll(data_ / "applications/org.corvelle.Corvelle.desktop");
-  EXPECT_NE(entry.find("\nExec=" + program + "\n"), std::string::npos) << entry;
+  const std::string program = fs::canonical(root / INSTALL_BINDIR / "corvelle").string();
+  const fs::path entryFile = data_ / "applications/org.corvelle.Corvelle.desktop";
+  const std::string entry = ReadAll(entryFile);
+  std::string quoted = "\"" + program + "\"";
+  quoted.replace(quoted.find('%'), 1, "%%");
+  EXPECT_NE(entry.find("\nExec=" + quoted + "\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nTryExec=" + program + "\n"), std::string::npos) << entry;
+  EXPECT_EQ(ValidatorReport(entryFile), "");
   EXPECT_FALSE(fs::exists(data_ / "applications/org.corvelle.Frondel.desktop"));  // not installed
   dlclose(handle);
 }
