@@ -5,7 +5,6 @@
 #include "corvelle/EncodingRunController.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -24,6 +23,7 @@
 #include "run/ProcessScriptPath.h"
 #include "run/RunReport.h"
 #include "widgets/Dialogs.h"
+#include "widgets/PauseMs.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/QtText.h"
 
@@ -35,14 +35,7 @@ constexpr int kTimer1RunMs = 1000;
 // Waits with the window's events running. False when the program is closing: its event loops
 // no longer run, so the wait ended before its time.
 bool PauseWithEvents(std::chrono::milliseconds time) {
-  QEventLoop loop;
-  bool waited = false;
-  QTimer::singleShot(time, &loop, [&] {
-    waited = true;
-    loop.quit();
-  });
-  loop.exec();
-  return waited;
+  return PauseMs(static_cast<int>(time.count()));
 }
 
 }  // namespace

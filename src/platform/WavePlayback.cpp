@@ -24,6 +24,11 @@ constexpr int kDrainLookMs = 10;
 std::optional<snd_pcm_format_t> SampleFormatOf(const WaveFormat& format) {
   if (format.channels == 0 || format.blockAlign % format.channels != 0) return std::nullopt;
   const unsigned containerBytes = format.blockAlign / format.channels;
+  // The stated sample width must fit its container (24 bits may sit in 4 bytes): a file whose
+  // fields disagree would otherwise play as noise.
+  if (format.bitsPerSample == 0 || format.bitsPerSample > 8 * containerBytes ||
+      format.bitsPerSample <= 8 * containerBytes - 8 * (containerBytes == 4 ? 2 : 1))
+    return std::nullopt;
   switch (format.SampleFormat()) {
     case kWaveFormatPcm:
       switch (containerBytes) {
@@ -163,6 +168,7 @@ void WavePlayback::Run() {
   std::uint64_t blockFrames = 0;  // read from the file, not yet taken by the device
   std::uint64_t blockOffset = 0;
   bool endOfData = false;
+  int refusals = 0;  // writes in a row that the device did not take
 
   while (!stopRequested_.load()) {
     if (!endOfData && blockFrames == 0) {
@@ -180,11 +186,19 @@ void WavePlayback::Run() {
       const snd_pcm_sframes_t taken =
           snd_pcm_writei(pcm_, block.data() + blockOffset * frameBytes, blockFrames);
       if (taken == -EAGAIN) {
-        WaitForDevice(kPeriodMicroseconds / 1000 * 4);
+        // A device whose poll never blocks would turn this into a busy loop: after the
+        // second refusal in a row the thread sleeps a little instead.
+        if (++refusals > 1) {
+          pollfd wake{wakeFd_, POLLIN, 0};
+          poll(&wake, 1, 2);
+        } else {
+          WaitForDevice(kPeriodMicroseconds / 1000 * 4);
+        }
       } else if (taken < 0) {
         // An underrun is mended by preparing again; anything else ends the sound here.
         if (snd_pcm_recover(pcm_, static_cast<int>(taken), 1) < 0) break;
       } else {
+        refusals = 0;
         blockFrames -= static_cast<std::uint64_t>(taken);
         blockOffset += static_cast<std::uint64_t>(taken);
         written += static_cast<std::uint64_t>(taken);
