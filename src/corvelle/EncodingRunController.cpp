@@ -18,9 +18,11 @@
 #include "corvelle/Form1.h"
 #include "corvelle/MainTabControl.h"
 #include "corvelle/Mp3Lists.h"
+#include "corvelle/RunProgressPanel.h"
 #include "run/BatchScript.h"
 #include "run/EncodingRun.h"
 #include "run/ProcessScriptPath.h"
+#include "run/RunProgress.h"
 #include "run/RunReport.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PauseMs.h"
@@ -31,6 +33,7 @@ namespace corvelle {
 namespace {
 
 constexpr int kTimer1RunMs = 1000;
+constexpr int kProgressMs = 250;
 
 // Waits with the window's events running. False when the program is closing: its event loops
 // no longer run, so the wait ended before its time.
@@ -61,6 +64,12 @@ EncodingRunController::EncodingRunController(QWidget& form1, CorvelleState& stat
   timer1_ = form1.findChild<QTimer*>(QStringLiteral("Timer1"));
   timer2_ = form1.findChild<QTimer*>(QStringLiteral("Timer2"));
   if (timer1_ == nullptr || timer2_ == nullptr) qFatal("No Timer1 or Timer2 under the window");
+  frame2_ = FindControl<QWidget>(&form1, QStringLiteral("Frame2"));
+  progressPanel_ = FindControl<RunProgressPanel>(&form1, QStringLiteral("Frame20"));
+  connect(progressPanel_, &RunProgressPanel::stopClicked, this, [this] { StopRun(); });
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(kProgressMs);
+  connect(progressTimer_, &QTimer::timeout, this, &EncodingRunController::ShowProgress);
 }
 
 EncodingRunController::~EncodingRunController() = default;
@@ -81,7 +90,9 @@ void EncodingRunController::Command5_Click() {
   request.EncoderPath = state_.EncoderPath;
   request.Options = state_.optionPanel.Options();
   request.RunMinimized = state_.RunMinimized.Text();
+  request.ParallelJobs = state_.ParallelJobs;
   request.scriptPath = scriptPath_;
+  BeginProgress();
 
   Mp3Lists lists(list2_, list3_);
   RunServices services;
@@ -89,9 +100,14 @@ void EncodingRunController::Command5_Click() {
   services.collect.processEvents = [] { QCoreApplication::processEvents(); };
   services.collect.pause = PauseWithEvents;
   services.collect.onDelivered = [&lists](const std::string& path) { lists.Append(ToQString(path)); };
+  services.onEncodersStarting = [this, &request](const std::vector<EncodeJob>& jobs,
+                                                 std::size_t lanes) {
+    StartProgress(jobs, lanes, request.EncoderName, request.Options);
+  };
   services.onCollecting = [this] { ShowCollecting(); };
 
   const RunOutcome outcome = RunEncoding(request, services);
+  EndProgress();
   state_.EncoderPath = outcome.EncoderPath;
   switch (outcome.end) {
     case RunEnd::Success:
@@ -132,6 +148,9 @@ void EncodingRunController::LockWindow() {
 }
 
 void EncodingRunController::ShowCollecting() {
+  // The encoders have ended: what they left is the last word on their progress.
+  ShowProgress();
+  progressTimer_->stop();
   // The MP3 tab first: disabling the tab in front would move the front to another tab.
   sstab1_->setCurrentIndex(kMp3Tab);
   sstab1_->setTabEnabled(kSourceTab, false);
@@ -172,6 +191,40 @@ void EncodingRunController::RestoreAfterStartError() {
 
 void EncodingRunController::EnableButtons(bool enabled) {
   for (QWidget* button : buttons_) button->setEnabled(enabled);
+}
+
+void EncodingRunController::BeginProgress() {
+  caption_ = form1_.windowTitle();
+  frame2_->setEnabled(false);
+  progressPanel_->Begin(listCount_);
+}
+
+void EncodingRunController::StartProgress(const std::vector<EncodeJob>& jobs, std::size_t lanes,
+                                          const std::string& encoderName,
+                                          const EncoderOptionSet& options) {
+  // The clock starts with the first encoder; the ACM menu's later calls keep it.
+  if (!progress_)
+    progress_ = std::make_unique<RunProgress>(listCount_, std::chrono::steady_clock::now());
+  progress_->Start(jobs, lanes, [encoderName, options](const EncodeJob& job) {
+    return ExpectedOutputBytes(job, encoderName, options);
+  });
+  progressTimer_->start();
+}
+
+void EncodingRunController::ShowProgress() {
+  if (!progress_) return;
+  const ProgressEstimate estimate =
+      progress_->Update(RunFileSystem::Real(), std::chrono::steady_clock::now());
+  progressPanel_->Show(estimate);
+  form1_.setWindowTitle(ToQString(ProgressCaption(estimate, caption_.toStdString())));
+}
+
+void EncodingRunController::EndProgress() {
+  progressTimer_->stop();
+  progress_.reset();
+  progressPanel_->End();
+  frame2_->setEnabled(true);
+  form1_.setWindowTitle(caption_);
 }
 
 }  // namespace corvelle

@@ -5,11 +5,14 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "corvelle/TagEditorBoxes.h"
+#include "encoders/EncoderOptionSet.h"
 #include "run/RunStop.h"
 
 class QListWidget;
@@ -20,13 +23,18 @@ class QWidget;
 namespace corvelle {
 
 struct CorvelleState;
+struct EncodeJob;
 struct RunOutcome;
+class RunProgress;
+class RunProgressPanel;
 
 // Drives one encoding run from a click of Command5 to the restored window. It works on the
 // main window's controls, found by their names under form1 (Command5, Command15,
-// Command4_0, Command4_1, Text2 .. Text6, List2, List3, SSTab1, Timer1, Timer2), and on the
-// window's state; the encoding list is asked for at each click. The window stays responsive
-// while the encoders run and while their files are collected.
+// Command4_0, Command4_1, Text2 .. Text6, List2, List3, SSTab1, Timer1, Timer2, Frame2 and the
+// progress frame Frame20), and on the window's state; the encoding list is asked for at each
+// click. The window stays responsive while the encoders run and while their files are
+// collected; meanwhile the progress frame covers the option panel, its line and the window's
+// caption tell how far the run has come, and its "Stop" button stops the run (StopRun).
 class EncodingRunController : public QObject {
   Q_OBJECT
 
@@ -63,6 +71,11 @@ class EncodingRunController : public QObject {
   void RestoreAfterRun();
   void RestoreAfterStartError();
   void EnableButtons(bool enabled);
+  void BeginProgress();
+  void StartProgress(const std::vector<EncodeJob>& jobs, std::size_t lanes,
+                     const std::string& encoderName, const EncoderOptionSet& options);
+  void ShowProgress();
+  void EndProgress();
 
   QWidget& form1_;
   CorvelleState& state_;
@@ -80,6 +93,11 @@ class EncodingRunController : public QObject {
   QTabWidget* sstab1_ = nullptr;
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
+  QWidget* frame2_ = nullptr;
+  RunProgressPanel* progressPanel_ = nullptr;
+  QTimer* progressTimer_ = nullptr;  // a few times a second while the encoders run
+  std::unique_ptr<RunProgress> progress_;
+  QString caption_;  // the window's caption before the run
 };
 
 }  // namespace corvelle

@@ -39,6 +39,7 @@
 #include "corvelle/OutputFolderFrame.h"
 #include "corvelle/PlacedControl.h"
 #include "corvelle/RenamePage.h"
+#include "corvelle/RunProgressPanel.h"
 #include "corvelle/SourcePage.h"
 #include "corvelle/WavPreviewControls.h"
 #include "corvelle/TagEditorBoxes.h"
@@ -184,6 +185,8 @@ void Form1::BuildEncodePage() {
 
   frame2_ = new OptionPanelFrame(state_->optionPanel, page);
   PlaceOnPage(frame2_, 120, 2400, 5655, 1575);
+  // A run's progress covers the option panel while the run has it disabled.
+  PlaceOnPage(new RunProgressPanel(page), 120, 2400, 5655, 1575);
 
   text1_ = OnPage(LockedBox(new QLineEdit(page)), QStringLiteral("Text1"), 1680, 4080, 1695, 285);
   PaintOnNavy(text1_, kYellow);

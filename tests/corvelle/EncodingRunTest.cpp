@@ -7,15 +7,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -265,6 +270,107 @@ TEST_F(EncodingRunWindow, ClosingTheProgramDuringTheCollectionGivesBladeEncSourc
   EXPECT_TRUE(recorder_.boxes().empty());
   EXPECT_TRUE(fs::exists(source));
   EXPECT_FALSE(fs::exists(dir_ / "wav" / "a~1.wav"));
+  ExpectRestored({true, true, true, true});
+}
+
+// A stand-in that writes its output slowly under a lock, as our encoders do, 1000 bytes every
+// 0.3 s up to the 4000 bytes a quarter second at 128 kbit/s takes; "a.wav" in one go. A stop's
+// SIGTERM removes what it has written.
+constexpr const char* kSlowWriter =
+    "trap 'rm -f \"$2\"; exit 1' TERM\n"
+    "exec 9>\"$2\"\n"
+    "flock 9\n"
+    "case \"$1\" in *a.wav) steps=1;; *) steps=${STEPS:-4};; esac\n"
+    "i=0\n"
+    "while [ $i -lt $steps ]; do head -c 1000 /dev/zero >&9; sleep 0.3; i=$((i + 1)); done\n"
+    "[ $steps = 1 ] && head -c 3000 /dev/zero >&9\n"
+    "exit 0\n";
+
+// What the progress frame and the caption showed while the run was under way.
+struct ProgressSamples {
+  std::vector<int> bar;
+  QStringList lines;
+  QStringList captions;
+  bool stopShown = false;
+};
+
+TEST_F(EncodingRunWindow, ProgressRisesToTheWholeWhileASlowEncoderWritesAndTheCaptionCarriesIt) {
+  UseScriptedEncoder(kSlowWriter);
+  form1_->State().optionPanel.SetField(&EncoderOptionSet::L3encBitrate, "-br 128000");
+  form1_->State().ParallelJobs = 2;
+  AddSource("b.wav");
+  AddSource("c.wav");
+  const QString caption = form1_->windowTitle();
+  auto* bar = form1_->findChild<QProgressBar*>("ProgressBar1");
+  auto* line = form1_->findChild<QLabel*>("Label20");
+  auto* stop = form1_->findChild<QPushButton*>("Command20");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(stop->isVisibleTo(form1_.get()));
+
+  ProgressSamples seen;
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    seen.bar.push_back(bar->value());
+    seen.lines << line->text();
+    seen.captions << form1_->windowTitle();
+    seen.stopShown |= stop->isVisibleTo(form1_.get()) && stop->isEnabled();
+  });
+  sampler.start(50);
+  controller_->Command5_Click();
+  sampler.stop();
+
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_TRUE(recorder_.boxes()[0].text.startsWith("Success! 2 ")) << recorder_.boxes()[0].text.toStdString();
+  ASSERT_FALSE(seen.bar.empty());
+  EXPECT_TRUE(std::is_sorted(seen.bar.begin(), seen.bar.end()));
+  EXPECT_TRUE(std::any_of(seen.bar.begin(), seen.bar.end(), [](int v) { return v > 0 && v < 1000; }));
+  EXPECT_TRUE(seen.stopShown);
+  EXPECT_TRUE(seen.lines.filter(QRegularExpression("^0 of 2 files \u00b7 [1-9][0-9]? %")).size() > 0)
+      << seen.lines.join('\n').toStdString();
+  EXPECT_TRUE(seen.captions.filter(QRegularExpression("^[0-9]+ % \u00b7 " + QRegularExpression::escape(caption) + "$")).size() > 0)
+      << seen.captions.join('\n').toStdString();
+  // The last word before the report: every file, the whole bar. Then the frame and the
+  // percentage go.
+  EXPECT_EQ(bar->value(), 1000);
+  EXPECT_TRUE(line->text().startsWith(QString::fromUtf8("2 of 2 files \u00b7 100 %"))) << line->text().toStdString();
+  EXPECT_FALSE(stop->isVisibleTo(form1_.get()));
+  EXPECT_EQ(form1_->windowTitle(), caption);
+  EXPECT_TRUE(form1_->findChild<QWidget*>("Frame2")->isEnabled());
+}
+
+TEST_F(EncodingRunWindow, StopInTheMiddleDeliversWhatWasFinishedAndNothingHalfMade) {
+  UseScriptedEncoder(kSlowWriter);
+  form1_->State().optionPanel.SetField(&EncoderOptionSet::L3encBitrate, "-br 128000");
+  form1_->State().ParallelJobs = 1;
+  testing::ScopedEnv slow("STEPS", "100");  // 30 s each, unless stopped
+  for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) AddSource(name);
+  auto* line = form1_->findChild<QLabel*>("Label20");
+  auto* stop = form1_->findChild<QPushButton*>("Command20");
+
+  // Stop once the first is done and the second is being written.
+  QTimer watcher;
+  bool clicked = false;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (!clicked && line->text().startsWith("1 of 4 files") && stop->isEnabled()) {
+      clicked = true;
+      stop->click();
+    }
+  });
+  watcher.start(50);
+  const auto start = std::chrono::steady_clock::now();
+  controller_->Command5_Click();
+  watcher.stop();
+
+  EXPECT_TRUE(clicked);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_TRUE(recorder_.boxes()[0].text.startsWith("3 wAV-file(s) could not be encoded! 1 MP3-File(s) ("))
+      << recorder_.boxes()[0].text.toStdString();
+  EXPECT_EQ(Entries("List2"), QStringList{QString::fromStdString((out_ / "a.mp3").string())});
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(out_)) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"a.mp3"});
+  EXPECT_FALSE(stop->isVisibleTo(form1_.get()));
   ExpectRestored({true, true, true, true});
 }
 
