@@ -5,6 +5,7 @@
 
 #include "corvelle/EncodingRunController.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include "corvelle/Form1.h"
 #include "corvelle/TestApp.h"
 #include "platform/Fixtures.h"
+#include "run/DecodedMp3.h"
+#include "support/Mp3Fixture.h"
 #include "support/WavFixture.h"
 #include "widgets/DialogRecorder.h"
 
@@ -181,6 +184,40 @@ TEST_F(EncodingRunWindow, L3encRunLocksTheWindowListsTheFilesAndReportsSuccess) 
   ExpectRestored({true, true, true, true});
   EXPECT_EQ(tabs()->currentIndex(), 2);
   EXPECT_FALSE(controller_->Running());
+}
+
+// Layer "I" chosen in the TOMPG panel: the run hands "-L1" to our tompg, whose Layer I files
+// arrive in the lists and decode to the sources' length.
+TEST_F(EncodingRunWindow, TompgLayerOneRunDeliversDecodableLayerOneFiles) {
+  const std::string tompg = BuiltEncoder("tompg");
+  ASSERT_TRUE(fs::exists(tompg)) << "build the encoders first: " << tompg;
+  UseEncoder("Xing TOMPG", tompg);
+  auto* layer = form1_->findChild<QComboBox*>("Combo3");
+  ASSERT_NE(layer, nullptr);
+  layer->setCurrentIndex(0);
+  emit layer->activated(0);
+  ASSERT_EQ(form1_->State().optionPanel.Options().TompgLayer, "-L1");
+  for (const char* name : {"first.wav", "second.wav"}) AddSource(name);
+  controller_->Command5_Click();
+
+  const QStringList made{QString::fromStdString((out_ / "first.mp3").string()),
+                         QString::fromStdString((out_ / "second.mp3").string())};
+  EXPECT_EQ(Entries("List3"), made);
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_TRUE(recorder_.boxes()[0].text.startsWith("Success! 2 MP3-File(s) (")) << recorder_.boxes()[0].text.toStdString();
+  for (const QString& path : made) {
+    const std::string bytes = fixture::ReadFileBytes(path.toStdString());
+    ASSERT_GE(bytes.size(), 4u);
+    // The layer bits of the first frame header: 11 is Layer I.
+    EXPECT_EQ((static_cast<unsigned char>(bytes[1]) >> 1) & 3, 3) << path.toStdString();
+    const auto decoded = testing::DecodeMp3(path.toStdString());
+    ASSERT_TRUE(decoded) << path.toStdString();
+    EXPECT_EQ(decoded->rate, 44100);
+    // 11025 source frames, plus the filter banks' delay and the rest of the last 384-sample frame.
+    EXPECT_GE(decoded->frames, 11025u);
+    EXPECT_LE(decoded->frames, 11025u + 481 + 384);
+  }
+  ExpectRestored({true, true, true, true});
 }
 
 TEST_F(EncodingRunWindow, TheTitleAlwaysGoesTheOtherTagBoxesOnlyWithoutTheLock) {
