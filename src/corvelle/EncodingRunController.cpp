@@ -4,6 +4,7 @@
 
 #include "corvelle/EncodingRunController.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,9 +54,11 @@ EncodingRunController::EncodingRunController(QWidget& form1, CorvelleState& stat
       scriptPath_(ProcessScriptPath(
           BatchScriptPath(kNativePathStyle, QCoreApplication::applicationDirPath().toStdString()),
           QCoreApplication::applicationPid())) {
-  const char* const buttonNames[] = {"Command5", "Command15", "Command4_0", "Command4_1"};
+  // The new folder's name box goes with "&New Folder": Enter in it would move the output folder.
+  const char* const buttonNames[] = {"Command5", "Command15", "Command4_0", "Command4_1", "Text9"};
   for (std::size_t i = 0; i < buttons_.size(); ++i)
     buttons_[i] = FindControl<QWidget>(&form1, QString::fromLatin1(buttonNames[i]));
+  cancelNewFolder_ = FindControl<QAbstractButton>(&form1, QStringLiteral("Command16"));
   tagBoxes_ = TagEditorBoxes(&form1);
   list2_ = FindControl<QListWidget>(&form1, QStringLiteral("List2"));
   list3_ = FindControl<QListWidget>(&form1, QStringLiteral("List3"));
@@ -109,6 +112,8 @@ void EncodingRunController::Command5_Click() {
   const RunOutcome outcome = RunEncoding(request, services);
   EndProgress();
   state_.EncoderPath = outcome.EncoderPath;
+  for (const KeptSource& kept : outcome.sourcesNotRestored)
+    emit sourceKeptAs(ToQString(kept.original), ToQString(kept.keptAs));
   switch (outcome.end) {
     case RunEnd::Success:
     case RunEnd::Failure:
@@ -135,6 +140,8 @@ void EncodingRunController::StopRun(bool showReport) {
 }
 
 void EncodingRunController::LockWindow() {
+  // A new folder's name being typed is given up, as "C&ancel" does (Timer1 runs again).
+  if (!cancelNewFolder_->isHidden()) cancelNewFolder_->click();
   tagBoxes_.SetReadOnly(true);
   const bool keepLockedItems = state_.LockId3Items.Text() != "False";
   // The title always goes; the others stay when the lock carries them to the next file.
@@ -164,7 +171,7 @@ void EncodingRunController::Report(const RunOutcome& outcome) {
   // Sources a stop left unplanned count as not encoded.
   const int count = static_cast<int>(std::max(outcome.jobs.size(), listCount_));
   if (outcome.end == RunEnd::StartError) {
-    message = StartErrorReport();
+    message = StartErrorReport(outcome.missingSource);
   } else if (outcome.end == RunEnd::Success) {
     message = SuccessReport(collected.made, collected.totalBytes, state_.OutputFolder,
                             LocaleSeparators());
@@ -172,6 +179,8 @@ void EncodingRunController::Report(const RunOutcome& outcome) {
     message = FailureReport(count, collected.made, collected.totalBytes, state_.OutputFolder,
                             LocaleSeparators());
   }
+  for (const KeptSource& kept : outcome.sourcesNotRestored)
+    message.text += "\n" + KeptSourceLine(kept.original, kept.keptAs);
   Dialogs::current().MessageBox(ToQString(message.text), message.style, ToQString(message.title));
 }
 

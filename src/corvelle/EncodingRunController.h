@@ -15,6 +15,7 @@
 #include "encoders/EncoderOptionSet.h"
 #include "run/RunStop.h"
 
+class QAbstractButton;
 class QListWidget;
 class QTabWidget;
 class QTimer;
@@ -63,6 +64,9 @@ class EncodingRunController : public QObject {
  signals:
   // After the report and the restore of the window.
   void runFinished();
+  // A BladeEnc source that could not get its name back lies under its "~" name now; the
+  // encoding list is to name that file. Before the report.
+  void sourceKeptAs(const QString& original, const QString& keptAs);
 
  private:
   void LockWindow();
@@ -86,7 +90,8 @@ class EncodingRunController : public QObject {
   bool showReport_ = true;
   std::size_t listCount_ = 0;  // the sources of the run under way
 
-  std::array<QWidget*, 4> buttons_{};   // Command5, Command15, Command4_0, Command4_1
+  std::array<QWidget*, 5> buttons_{};  // Command5, Command15, Command4_0, Command4_1, Text9
+  QAbstractButton* cancelNewFolder_ = nullptr;  // Command16
   TagEditorBoxes tagBoxes_;
   QListWidget* list2_ = nullptr;
   QListWidget* list3_ = nullptr;

@@ -140,6 +140,7 @@ Form1::Form1(QWidget* parent)
       *this, *state_, [this] { return sourcePage_->EncodingList(); }, this);
   connect(command5_, &QPushButton::clicked, encodingRun_,
           &EncodingRunController::Command5_Click);
+  connect(encodingRun_, &EncodingRunController::sourceKeptAs, sourcePage_, &SourcePage::RenameEntry);
   // Queued: the close runs once the run's handler has returned.
   connect(
       encodingRun_, &EncodingRunController::runFinished, this,

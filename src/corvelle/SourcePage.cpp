@@ -130,6 +130,15 @@ std::vector<std::string> SourcePage::EncodingList() const {
   return entries;
 }
 
+void SourcePage::RenameEntry(const QString& from, const QString& to) {
+  const QSignalBlocker quiet(list1_);
+  for (int i = 0; i < list1_->count(); ++i) {
+    if (list1_->item(i)->text() != from) continue;
+    list1_->item(i)->setText(to);
+    return;
+  }
+}
+
 void SourcePage::SetPreviewAvailable(bool available) {
   previewAvailable_ = available;
   command8_->setEnabled(playWavWanted_ && previewAvailable_);

@@ -46,6 +46,9 @@ class SourcePage : public QObject {
 
   // The entries of List1 in order: the full paths of the accepted WAV files.
   std::vector<std::string> EncodingList() const;
+  // The entry `from` names the file `to` from now on (a source the run left under another
+  // name); nothing when no entry is `from`.
+  void RenameEntry(const QString& from, const QString& to);
 
   // The WAV preview tells the tab that it can play: from then on "&Play wAV" follows the
   // browser (enabled by a click on a file, disabled by a folder change, an add, an emptied

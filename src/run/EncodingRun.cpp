@@ -92,9 +92,10 @@ class Run {
 
   bool Stopped() const { return services_.stop != nullptr && services_.stop->Requested(); }
 
-  ShellWaitOutcome Launch(const std::string& commandLine, std::int16_t mode) {
+  ShellWaitOutcome Launch(const std::string& commandLine, std::int16_t mode,
+                          const std::string& workingFolder = {}) {
     if (services_.launch) return services_.launch(commandLine, mode);
-    return ShellWait(commandLine, mode, services_.stop);
+    return ShellWait(commandLine, mode, services_.stop, workingFolder);
   }
 
   RunEnd Stop(const std::string& why) {
@@ -133,11 +134,16 @@ class Run {
         job = PlanJob(source, context, N, files_);
       }
       outcome_.jobs.push_back(job);
-      if (renamed != RenameOutcome::Renamed)
+      if (renamed != RenameOutcome::Renamed) {
+        if (!files_.exists(source)) outcome_.missingSource = source;
         return Stop("cannot rename " + source + " to " + job.TempSourcePath);
+      }
       const std::optional<std::string> shortSource =
           files_.shortPath(EncoderSourcePath(job, bladeEnc));
-      if (!shortSource) return Stop("the source " + source + " is missing");
+      if (!shortSource) {
+        outcome_.missingSource = source;
+        return Stop("the source " + source + " is missing");
+      }
 
       workingFolder = EncoderFolder(encoderPath, style);
       if (!files_.isFolder(workingFolder)) return Stop("the encoder folder is missing");
@@ -156,7 +162,8 @@ class Run {
         // A stop ends the calls: what was made so far is collected.
         if (Stopped()) return std::nullopt;
         services_.onEncodersStarting(outcome_.jobs, lanes);
-        const ShellWaitOutcome started = Launch(command, kShowNormal);
+        // In the encoder's folder, as the script's "cd" puts the other modes.
+        const ShellWaitOutcome started = Launch(command, kShowNormal, workingFolder);
         if (!started.started()) return Stop("cannot start the encoder: " + started.error);
         // Closing the program stops the calls that are left.
         if (!services_.collect.pause(std::chrono::milliseconds(0))) return RunEnd::Aborted;

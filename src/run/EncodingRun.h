@@ -15,6 +15,7 @@
 #include "run/RunFileSystem.h"
 #include "run/RunStop.h"
 #include "run/ShellWait.h"
+#include "run/TemporarySourceNames.h"
 
 namespace corvelle {
 
@@ -66,7 +67,9 @@ struct RunOutcome {
   std::string error;            // for StartError: what failed, for diagnostics
   bool stopped = false;         // a stop request ended the encoders early
   // BladeEnc sources that could not get their names back, because something took the name.
-  std::vector<std::string> sourcesNotRestored;
+  std::vector<KeptSource> sourcesNotRestored;
+  // For StartError: the source that no longer exists, when that was what stopped the run.
+  std::string missingSource;
 };
 
 // How many encoders a run starts at once: one for BladeEnc (which encodes on every core

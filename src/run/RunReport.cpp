@@ -37,8 +37,14 @@ RunMessage FailureReport(int count, int made, std::uint64_t totalBytes,
           kReportFailureStyle, kFailureTitle};
 }
 
-RunMessage StartErrorReport() {
-  return {"One or more Source Files no longer exist!", kReportFailureStyle, kFailureTitle};
+RunMessage StartErrorReport(const std::string& missingSource) {
+  std::string text = "One or more Source Files no longer exist!";
+  if (!missingSource.empty()) text += "\n" + missingSource;
+  return {text, kReportFailureStyle, kFailureTitle};
+}
+
+std::string KeptSourceLine(const std::string& original, const std::string& keptAs) {
+  return original + " is kept as " + keptAs + ".";
 }
 
 }  // namespace corvelle

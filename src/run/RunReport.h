@@ -33,7 +33,10 @@ RunMessage SuccessReport(int made, std::uint64_t totalBytes, const std::string& 
 RunMessage FailureReport(int count, int made, std::uint64_t totalBytes,
                          const std::string& outputFolder, const NumberSeparators& separators = {});
 
-// A run stopped before its collection began.
-RunMessage StartErrorReport();
+// A run stopped before its collection began; a missing source is named on a line of its own.
+RunMessage StartErrorReport(const std::string& missingSource = {});
+
+// The line the report gains for a BladeEnc source that could not get its name back.
+std::string KeptSourceLine(const std::string& original, const std::string& keptAs);
 
 }  // namespace corvelle

@@ -73,7 +73,8 @@ void WaitForGroupEnd(std::int64_t group) {
 
 }  // namespace
 
-ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode, RunStop* stop) {
+ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode, RunStop* stop,
+                           const std::string& workingFolder) {
   auto split = SplitCommandLine(sCommandLine);
   if (const auto* failure = std::get_if<CommandWordsError>(&split))
     return {std::nullopt, failure->reason};
@@ -99,6 +100,7 @@ ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode, R
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.setArguments(arguments);
   process.setStandardInputFile(QProcess::nullDevice());
+  if (!workingFolder.empty()) process.setWorkingDirectory(QString::fromStdString(workingFolder));
   // A group of its own: a stop reaches the script and every encoder it started.
   process.setChildProcessModifier([] { setpgid(0, 0); });
   process.start();

@@ -29,7 +29,8 @@ struct ShellWaitOutcome {
 // The process leads a process group of its own. When `stop` is requested while it runs, the
 // whole group gets SIGTERM (SIGKILL when it has not ended some seconds later), and ShellWait
 // returns only once every process of the group has ended, so nothing writes after it.
+// A non-empty workingFolder is the process's working folder; else it inherits the caller's.
 ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode,
-                           RunStop* stop = nullptr);
+                           RunStop* stop = nullptr, const std::string& workingFolder = {});
 
 }  // namespace corvelle

@@ -17,11 +17,11 @@ RenameOutcome TemporarySourceNames::Rename(const EncodeJob& job) {
   return outcome;
 }
 
-std::vector<std::string> TemporarySourceNames::RestoreAll() {
-  std::vector<std::string> notRestored;
+std::vector<KeptSource> TemporarySourceNames::RestoreAll() {
+  std::vector<KeptSource> notRestored;
   for (const auto& [original, temporary] : renamed_) {
     if (files_.renameNoReplace(temporary, original) != RenameOutcome::Renamed)
-      notRestored.push_back(original);
+      notRestored.push_back({original, temporary});
   }
   renamed_.clear();
   return notRestored;

@@ -10,6 +10,14 @@
 
 namespace corvelle {
 
+// A source that could not get its name back: it lies under its "~" name.
+struct KeptSource {
+  std::string original;
+  std::string keptAs;
+
+  bool operator==(const KeptSource&) const = default;
+};
+
 // Every source renamed through this guard gets its name back on every way out of the run:
 // by RestoreAll at the end, or by the destructor after an error or an early return.
 class TemporarySourceNames {
@@ -25,7 +33,7 @@ class TemporarySourceNames {
 
   // Renames every source back, again without replacing anything. Returns the sources that
   // could not get their name back (something took it meanwhile); they stay under the "~" name.
-  std::vector<std::string> RestoreAll();
+  std::vector<KeptSource> RestoreAll();
 
  private:
   const RunFileSystem& files_;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "corvelle/Form1.h"
 #include "corvelle/TestApp.h"
@@ -280,6 +282,35 @@ TEST_F(EncodingRunWindow, AMissingOutputFolderStopsTheRunBeforeAnyEncoderStarts)
   // The error path gives back tabs 0, 2 and 3; the encode tab was never taken away.
   ExpectRestored({true, true, true, true});
   EXPECT_EQ(tabs()->currentIndex(), 1);
+}
+
+// A name box left open would let Enter make a folder and move OutputFolder under the run.
+TEST_F(EncodingRunWindow, AnOpenNewFolderNameIsCancelledAndTheBoxLockedDuringARun) {
+  UseScriptedEncoder("printf 'mp3 data' > \"$2\"\n");
+  AddSource("a.wav", false);
+  form1_->findChild<QPushButton*>("Command15")->click();
+  auto* text9 = form1_->findChild<QLineEdit*>("Text9");
+  ASSERT_FALSE(text9->isHidden());
+  text9->setText("moved");
+  std::optional<bool> boxEnabled;
+  std::optional<bool> boxShown;
+  QTimer::singleShot(0, form1_.get(), [&] {
+    boxEnabled = text9->isEnabled();
+    boxShown = !text9->isHidden();
+    QTest::keyClick(text9, Qt::Key_Return);
+  });
+  controller_->Command5_Click();
+
+  ASSERT_TRUE(boxEnabled.has_value());
+  EXPECT_FALSE(*boxEnabled);
+  EXPECT_FALSE(*boxShown);
+  EXPECT_FALSE(fs::exists(out_ / "moved"));
+  EXPECT_EQ(form1_->State().OutputFolder, out_.string());
+  EXPECT_EQ(form1_->findChild<QPushButton*>("Command15")->text(), "&New Folder");
+  EXPECT_TRUE(form1_->findChild<QTimer*>("Timer1")->isActive());
+  EXPECT_TRUE(text9->isEnabled());
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_TRUE(recorder_.boxes()[0].text.endsWith("created in " + QString::fromStdString(out_.string()) + "."));
 }
 
 TEST_F(EncodingRunWindow, ClosingTheProgramDuringTheCollectionGivesBladeEncSourcesTheirNames) {

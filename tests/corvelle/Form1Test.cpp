@@ -665,6 +665,40 @@ TEST_F(Form1Test, ClosingDuringARunEndsTheEncodersDeliversWhatWasDoneAndThenUnlo
   EXPECT_EQ(left, std::vector<std::string>{"fast.mp3"});
 }
 
+// A BladeEnc source whose name something took during the run stays under its "~" name: the
+// report says so, and the encoding list names the file that is there.
+TEST_F(Form1Test, ABladeEncSourceKeptUnderItsTemporaryNameIsReportedAndListedAsItIs) {
+  const std::string take = folder_.path(QStringLiteral("home/wav/take.wav")).toStdString();
+  const std::string kept = folder_.path(QStringLiteral("home/wav/t~1.wav")).toStdString();
+  testing::WriteScript(encoder_.toStdString(),
+                       "for a in \"$@\"; do case \"$a\" in -outdir=*) out=\"${a#-outdir=}\";;"
+                       " -*|'') ;; *) src=\"$a\";; esac; done\n"
+                       "printf 'mp3 data' > \"$out$(basename \"$src\" .wav).mp3\"\n"
+                       "printf newcomer > '" + take + "'\n");
+  folder_.makeFolder(QStringLiteral("home/wav"));
+  folder_.makeFolder(QStringLiteral("home/out"));
+  fixture::WavShape shape;
+  shape.frames = 441;
+  fixture::WriteWav(take, shape);
+  WriteSettings("[Options]\nL3encpath=%ENCODER%\nEncoder=Blade's MP3 Encoder\n"
+                "Readpath=%HOME%/wav\nSavepath=%HOME%/out\nRun_Encoder_Minimized=True\n");
+  Start();
+  ASSERT_FALSE(form_->FirstRun());
+  Find<FileList>("File1")->setListIndex(0);
+  Find<QAbstractButton>("Command1")->click();
+  ASSERT_EQ(Find<QListWidget>("List1")->count(), 1);
+  Tabs()->setCurrentIndex(1);
+
+  Find<QAbstractButton>("Command5")->click();
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  const QString out = folder_.path(QStringLiteral("home/out"));
+  EXPECT_EQ(recorder_.boxes()[0].text,
+            "Success! 1 MP3-File(s) (0.01 KB) created in " + out + ".\n" +
+                QString::fromStdString(take) + " is kept as " + QString::fromStdString(kept) + ".");
+  EXPECT_EQ(Find<QListWidget>("List1")->item(0)->text(), QString::fromStdString(kept));
+  EXPECT_EQ(testing::ReadFile(take), "newcomer");
+}
+
 TEST_F(Form1Test, PagesBeginBelowTheTabRowAndControlsSitAtTheirPlaces) {
   Start();
   EXPECT_EQ(form_->size(), QSize(Twips::toPx(5895), Twips::toPx(4815)));

@@ -323,6 +323,16 @@ struct ScriptedRun : RealRun {
   }
 };
 
+TEST(EncodingRunEncoders, TheAcmMenuCallsRunInTheEncodersFolder) {
+  ScriptedRun run("pwd > \"$(dirname \"$0\")/cwd\"\nprintf 'mp3 data' > \"$2\"\n");
+  run.request.EncoderName = "Denial DWAV2MP3";
+  run.request.Options.AcmGui = "-_acmgui";
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(outcome.end, RunEnd::Success) << outcome.error;
+  EXPECT_EQ(testing::ReadFile((run.dir / "enc" / "cwd").string()),
+            fs::canonical(run.dir / "enc").string() + "\n");
+}
+
 TEST(EncodingRunEncoders, AnEncoderThatMakesNoFileOrAnEmptyOneFailsForThatSourceOnly) {
   const struct {
     const char* what;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/CommandQuoting.h"
+#include "run/RunReport.h"
 #include "support/Mp3Fixture.h"
 #include "support/WavFixture.h"
 
@@ -151,6 +152,33 @@ TEST(EncodingRun, AStopDuringTheAcmMenuCallsStartsNoFurtherCallAndCollectsWhatWa
             std::vector<std::string>{(run.dir / "mp3" / "a.mp3").string()});
 }
 
+// The ACM menu encodes each source before the next is looked at: a source found missing later
+// leaves this run's earlier outputs, which nobody will collect. They go, and the report says
+// which source was missing.
+TEST(EncodingRun, AStartErrorAfterAcmMenuCallsRemovesTheirOutputsAndNamesTheMissingSource) {
+  StagedRun run("Denial DWAV2MP3");
+  run.request.Options.AcmGui = "-_acmgui";
+  run.AddSource("e.wav");
+  run.AddSource("m.wav");
+  const std::string missing = run.AddSource("x.wav");
+  fs::remove(missing);
+  std::ofstream(run.dir / "mp3" / "o~9.mp3") << "not this run's";
+  const std::vector<std::string> made{"e~1.mp3", "m~2.mp3"};
+  run.duringLaunch = [&] {
+    std::ofstream(run.dir / "mp3" / made.at(run.launches.size() - 1)) << "encoded";
+  };
+  const RunOutcome outcome = run.Run();
+  EXPECT_EQ(outcome.end, RunEnd::StartError);
+  EXPECT_EQ(run.launches.size(), 2u);
+  EXPECT_EQ(outcome.missingSource, missing) << outcome.error;
+  EXPECT_EQ(StartErrorReport(outcome.missingSource).text,
+            "One or more Source Files no longer exist!\n" + missing);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(run.dir / "mp3"))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"o~9.mp3"});
+}
+
 TEST(EncodingRun, StartErrorsStopBeforeTheCollectionAndGiveBladeEncSourcesTheirNamesBack) {
   const struct {
     const char* what;
@@ -228,7 +256,8 @@ TEST(EncodingRun, ASourceWhoseNameIsTakenBackStaysUnderItsTemporaryNameAndIsRepo
   const std::string song = run.AddSource("song.wav");
   run.duringLaunch = [&] { std::ofstream(song) << "newcomer"; };
   const RunOutcome outcome = run.Run();
-  EXPECT_EQ(outcome.sourcesNotRestored, std::vector<std::string>{song});
+  const std::vector<KeptSource> kept{{song, (run.dir / "wav" / "s~1.wav").string()}};
+  EXPECT_EQ(outcome.sourcesNotRestored, kept);
   EXPECT_EQ(fixture::ReadFileBytes(song), "newcomer");
   EXPECT_EQ(fixture::ReadFileBytes(run.dir / "wav" / "s~1.wav"), "RIFF");
 }
