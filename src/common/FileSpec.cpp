@@ -1,6 +1,11 @@
 // Splitting and joining of file paths.
 #include "common/FileSpec.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -40,6 +45,18 @@ bool dufile_tfDirExists(const std::string& sDirSpec) {
   std::error_code error;
   const bool found = std::filesystem::exists(std::filesystem::path(sDirSpec), error);
   return !error && found;
+}
+
+std::size_t FileNameLimit(const std::string& folder) {
+  constexpr std::size_t kCommonLimit = 255;
+#ifdef _WIN32
+  (void)folder;
+  return kCommonLimit;
+#else
+  errno = 0;
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : kCommonLimit;
+#endif
 }
 
 std::string HeldFolder(const std::string& folder, PathStyle style) {

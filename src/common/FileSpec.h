@@ -1,6 +1,7 @@
 // Splitting and joining of file paths: the folder path rule and its relatives.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "common/PathStyle.h"
@@ -29,6 +30,10 @@ std::string HeldFolder(const std::string& folder, PathStyle style = kNativePathS
 // A folder as stored in the settings file: a bare Windows drive "c:" is stored as "c:\".
 // Posix folders are stored as they are.
 std::string StoredFolder(const std::string& folder, PathStyle style = kNativePathStyle);
+
+// The longest file name, in bytes, that the folder's file system takes (NAME_MAX of the folder);
+// 255 where it cannot be asked.
+std::size_t FileNameLimit(const std::string& folder);
 
 // The folder used when a stored folder is missing: "c:" on Windows, the home folder on Posix.
 std::string DefaultFolder(PathStyle style = kNativePathStyle);

@@ -39,4 +39,15 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t pos) {
   return NextUtf8CodePoint(text, end, cp) ? end - pos : 1;
 }
 
+std::string_view Utf8PrefixWithin(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t next = end + Utf8CharacterLength(text, end);
+    if (next > maxBytes) break;
+    end = next;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace corvelle

@@ -14,4 +14,8 @@ bool NextUtf8CodePoint(std::string_view text, std::size_t& pos, char32_t& cp);
 // The bytes of the character at pos: its well-formed sequence, or 1 for a byte that starts none.
 std::size_t Utf8CharacterLength(std::string_view text, std::size_t pos);
 
+// The longest start of text that holds whole characters (as Utf8CharacterLength counts them)
+// and at most maxBytes bytes.
+std::string_view Utf8PrefixWithin(std::string_view text, std::size_t maxBytes);
+
 }  // namespace corvelle

@@ -51,7 +51,7 @@ void RenamePage::RenameByTag(int listIndex) {
   const QString path = lists_.At(listIndex);
   if (path.isEmpty()) return;
   const RenameByTagResult result = corvelle::RenameByTag(
-      path.toStdString(), state_.renamePattern, TagMode::RefuseIfTagged, RenameNoReplace);
+      path.toStdString(), state_.renamePattern, TagMode::RefuseIfTagged, RenameNoReplace, walk_);
   switch (result.outcome) {
     case RenameByTagOutcome::Renamed:
       lists_.Replace(listIndex, QString::fromStdString(result.newPath));
@@ -89,11 +89,16 @@ void RenamePage::Command12_Click() {
 // place is stepped over, and a failed one is tried again at the next step.
 void RenamePage::Command13_Click() {
   cursor_ = 0;
+  // Remembers each stem's next free suffix, so that many equal tags cost no search of every
+  // name the walk has already given.
+  RenameWalk walk;
+  walk_ = &walk;
   const int count = lists_.Count();
   for (int step = 0; step < count; ++step) {
     RenameByTag(cursor_);
     DisableRenameButtons();
   }
+  walk_ = nullptr;
 }
 
 }  // namespace corvelle

@@ -16,6 +16,7 @@ namespace corvelle {
 
 class Mp3Lists;
 class Mp3Page;
+class RenameWalk;
 struct CorvelleState;
 
 // Finds the tab's controls under root by their names and answers List3 and the two rename
@@ -47,6 +48,7 @@ class RenamePage : public QObject {
   Mp3Page& mp3Page_;
   Mp3Lists& lists_;
   int cursor_ = 0;  // the Rename-all walk's position in the lists
+  RenameWalk* walk_ = nullptr;  // the memory of the Rename-all walk under way
   QListWidget* list3_ = nullptr;
   std::array<QComboBox*, 6> combo8_{};
   std::array<QCheckBox*, 6> check4_{};

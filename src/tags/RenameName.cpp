@@ -2,15 +2,30 @@
 #include "tags/RenameName.h"
 
 #include <string_view>
+#include <vector>
 
 #include "common/StringReplace.h"
+#include "common/Utf8.h"
 
 namespace corvelle {
 namespace {
 
-// The characters a file name may not hold; the blank goes last.
-constexpr std::array<std::string_view, 10> kReplacedByTheSeparator{
-    "/", "\\", ":", "*", "?", "\"", "<", ">", "|", " "};
+// The characters a file name may not hold on some file system, then the control characters
+// (1 to 31 and 127), which no name should: a newline in a name breaks every list that shows it.
+// The blank goes last.
+constexpr std::array<std::string_view, 9> kForbiddenInNames{"/", "\\", ":", "*", "?",
+                                                            "\"", "<", ">", "|"};
+
+const std::vector<std::string>& ReplacedByTheSeparator() {
+  static const std::vector<std::string> replaced = [] {
+    std::vector<std::string> characters(kForbiddenInNames.begin(), kForbiddenInNames.end());
+    for (char c = 1; c < 32; ++c) characters.emplace_back(1, c);
+    characters.emplace_back(1, '\x7F');
+    characters.emplace_back(" ");
+    return characters;
+  }();
+  return replaced;
+}
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -36,8 +51,9 @@ std::string JoinActiveSlots(const RenameFieldValues& values, const RenamePattern
 
 std::string Resized_Tag(const std::string& tagger, const std::string& Separator) {
   std::string text = tagger;
-  for (std::string_view character : kReplacedByTheSeparator)
-    text = dustr_sReplaceAll(text, std::string(character), Separator, true);
+  for (const std::string& character : ReplacedByTheSeparator())
+    if (text.find(character) != std::string::npos)
+      text = dustr_sReplaceAll(text, character, Separator, true);
   if (Separator.empty()) return text;
   text = dustr_sReplaceAll(text, Separator + Separator, "", true);
   if (EndsWith(text, Separator)) text.resize(text.size() - Separator.size());
@@ -49,14 +65,21 @@ std::string RenameStem(const RenameFieldValues& values, const RenamePattern& pat
   return JoinActiveSlots(values, pattern, cut);
 }
 
-std::string PreviewName(const RenamePattern& pattern) {
+std::string RenameFileName(std::string_view stem, unsigned long long suffix,
+                           std::size_t nameLimit) {
+  const std::string end = (suffix == 0 ? std::string() : "_" + std::to_string(suffix)) + ".mp3";
+  const std::size_t room = nameLimit > end.size() ? nameLimit - end.size() : 0;
+  return std::string(Utf8PrefixWithin(stem, room)) + end;
+}
+
+std::string PreviewName(const RenamePattern& pattern, std::size_t nameLimit) {
   RenameFieldValues samples;
   for (std::size_t field = 0; field < samples.size(); ++field)
-    samples[field] = "The" + pattern.insideTag() + std::string(kRenameFieldNames[field]);
+    samples[field] =
+        Resized_Tag("The " + std::string(kRenameFieldNames[field]), pattern.insideTag());
   bool cut = false;
-  std::string text = JoinActiveSlots(samples, pattern, cut);
-  if (cut) text += ".mp3";
-  return text;
+  const std::string text = JoinActiveSlots(samples, pattern, cut);
+  return cut ? RenameFileName(text, 0, nameLimit) : text;
 }
 
 }  // namespace corvelle

@@ -2,14 +2,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "tags/RenamePattern.h"
 
 namespace corvelle {
 
-// Replaces, in this order, every "/", "\", ":", "*", "?", '"', "<", ">", "|" and then every
-// blank by Separator. A non-empty Separator written twice is then deleted in one left-to-right
+// Replaces, in this order, every "/", "\", ":", "*", "?", '"', "<", ">", "|", every control
+// character (1 to 31 and 127) and then every blank by Separator. A non-empty Separator written twice is then deleted in one left-to-right
 // pass, which takes the blank fill of a fixed-width field away (a run of two separators goes
 // completely, three leave one), and finally one trailing Separator is dropped.
 std::string Resized_Tag(const std::string& tagger, const std::string& Separator);
@@ -22,8 +24,18 @@ using RenameFieldValues = std::array<std::string, kRenameFieldNames.size()>;
 // separator itself.
 std::string RenameStem(const RenameFieldValues& values, const RenamePattern& pattern);
 
-// The sample the preview box shows: "The", insideTag and the field's list text for each active
-// slot, joined as a stem is, then ".mp3" (left off when nothing was cut, as with no active slot).
-std::string PreviewName(const RenamePattern& pattern);
+// The file names take at most this many bytes where the folder's own limit is not asked.
+inline constexpr std::size_t kCommonNameLimit = 255;
+
+// The name of a stem with its counter suffix ("_1", "_2" ...; none for 0) and ".mp3", the stem
+// cut at a whole character so that the name takes at most nameLimit bytes (NAME_MAX of the
+// folder). The renamer and the preview both name files through this.
+std::string RenameFileName(std::string_view stem, unsigned long long suffix,
+                           std::size_t nameLimit = kCommonNameLimit);
+
+// The sample the preview box shows: "The" and the field's list text for each active slot,
+// cleaned as a tag text is (with insideTag) and joined as a stem is, then named as a file is
+// (".mp3" left off when nothing was cut, as with no active slot).
+std::string PreviewName(const RenamePattern& pattern, std::size_t nameLimit = kCommonNameLimit);
 
 }  // namespace corvelle

@@ -68,10 +68,54 @@ RenameFieldValues FieldValues(const Id3v1Tag& tag) {
 
 RenameByTagResult Outcome(RenameByTagOutcome outcome) { return {outcome, {}}; }
 
+constexpr std::string_view kMp3 = ".mp3";
+
+// The longest counter suffix with its "_" (a 64-bit number has at most 20 digits).
+constexpr std::size_t kLongestSuffix = 21;
+
 }  // namespace
 
+std::string RenameWalk::Key(const std::string& folder, std::string_view stem) {
+  // A NUL cannot stand in a folder, so the pair is one unambiguous text.
+  std::string key = folder;
+  key += '\0';
+  key += stem;
+  return key;
+}
+
+unsigned long long RenameWalk::FirstSuffix(const std::string& folder,
+                                           const std::string& stem) const {
+  const auto found = firstSuffix_.find(Key(folder, stem));
+  return found == firstSuffix_.end() ? 0 : found->second;
+}
+
+void RenameWalk::Took(const std::string& folder, const std::string& stem,
+                      unsigned long long suffix) {
+  firstSuffix_[Key(folder, stem)] = suffix + 1;
+}
+
+void RenameWalk::Freed(const std::string& folder, const std::string& fileName) {
+  if (fileName.size() < kMp3.size() ||
+      fileName.compare(fileName.size() - kMp3.size(), kMp3.size(), kMp3) != 0)
+    return;
+  const std::string_view base = std::string_view(fileName).substr(0, fileName.size() - kMp3.size());
+  const auto lower = [this, &folder](std::string_view stem, unsigned long long suffix) {
+    const auto found = firstSuffix_.find(Key(folder, stem));
+    if (found != firstSuffix_.end() && suffix < found->second) found->second = suffix;
+  };
+  lower(base, 0);
+  // "stem_n": n in decimal without a leading zero, as the renamer writes it.
+  const std::size_t underscore = base.rfind('_');
+  if (underscore == std::string_view::npos || underscore + 1 == base.size()) return;
+  const std::string_view digits = base.substr(underscore + 1);
+  if (digits.front() == '0' || digits.size() >= kLongestSuffix ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return;
+  lower(base.substr(0, underscore), std::stoull(std::string(digits)));
+}
+
 RenameByTagResult RenameByTag(const std::string& path, const RenamePattern& pattern, TagMode mode,
-                              const NoReplaceRename& rename) {
+                              const NoReplaceRename& rename, RenameWalk* walk) {
   const TagResult read = ReadTag(path);
   switch (read.outcome) {
     case TagOutcome::TagFound: break;
@@ -89,19 +133,28 @@ RenameByTagResult RenameByTag(const std::string& path, const RenamePattern& patt
   std::string folder;
   std::string fileName;
   dufile_SplitFileSpec(path, folder, fileName);
+  const std::size_t nameLimit = FileNameLimit(folder.empty() ? "/" : folder);
   // Tested before the name is looked for, so that on a file system that tells letter case
   // apart a file whose name differs only in case is left alone too.
-  if (SameIgnoringCase(JoinFolderFile(folder, stem + ".mp3"), path))
+  if (SameIgnoringCase(JoinFolderFile(folder, RenameFileName(stem, 0, nameLimit)), path))
     return Outcome(RenameByTagOutcome::LeftInPlace);
 
-  for (unsigned long long n = 0;; ++n) {
-    const std::string target =
-        JoinFolderFile(folder, n == 0 ? stem + ".mp3" : stem + "_" + std::to_string(n) + ".mp3");
+  // A stem that a suffix could cut names its files by a shorter stem; the walk's memory, kept
+  // by whole stems, stays out of that.
+  RenameWalk* const memory =
+      stem.size() + kLongestSuffix + kMp3.size() <= nameLimit ? walk : nullptr;
+  for (unsigned long long n = memory != nullptr ? memory->FirstSuffix(folder, stem) : 0;; ++n) {
+    const std::string target = JoinFolderFile(folder, RenameFileName(stem, n, nameLimit));
     const std::optional<bool> taken = OrdinaryFileAt(target);
     if (!taken) return Outcome(RenameByTagOutcome::Failed);
     if (*taken) continue;
     switch (rename(path, target)) {
-      case RenameOutcome::Renamed: return {RenameByTagOutcome::Renamed, target};
+      case RenameOutcome::Renamed:
+        if (walk != nullptr) {
+          if (memory != nullptr) memory->Took(folder, stem, n);
+          walk->Freed(folder, fileName);
+        }
+        return {RenameByTagOutcome::Renamed, target};
       case RenameOutcome::TargetExists:
         // A file that appeared since the test moves on to the next suffix; a folder or other
         // entry the test does not count as a file makes the rename fail.

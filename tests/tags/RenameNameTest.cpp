@@ -26,6 +26,10 @@ TEST(Resized_Tag, ReplacesForbiddenCharactersAndDropsDoubledSeparators) {
       {"a / b", "", "ab"},       // the empty separator deletes
       {"", "_", ""},
       {"   ", "_", ""},  // the one separator three blanks leave is a trailing one
+      // Control characters go as the forbidden ones do.
+      {"foo\nbar\rbaz", "_", "foo_bar_baz"},
+      {"a\tb\x7F" "c\x01\x1F" "d", "-", "a-b-cd"},
+      {"line\n", "_", "line"},
   };
   for (const ResizeCase& c : cases)
     EXPECT_EQ(Resized_Tag(c.tagger, c.separator), c.resized) << "\"" << c.tagger << "\"";
@@ -47,6 +51,31 @@ TEST(PreviewName, ShowsSampleTextsOfTheActiveSlots) {
   EXPECT_EQ(PreviewName(Pattern({0}, 0, 0)), "The_-_Title.mp3");
   EXPECT_EQ(PreviewName(Pattern({4, 5}, 5, 4)), "The CommentThe Genre.mp3");
   EXPECT_EQ(PreviewName(RenamePattern{}), "");  // no active slot: nothing to cut, no extension
+}
+
+TEST(RenameFileName, CutsTheStemAtAWholeCharacterToFitTheNameLimit) {
+  const struct {
+    std::string stem;
+    unsigned long long suffix;
+    std::size_t limit;
+    std::string name;
+  } cases[] = {
+      {"stem", 0, 255, "stem.mp3"},
+      {"stem", 12, 255, "stem_12.mp3"},
+      {"abcdefgh", 0, 10, "abcdef.mp3"},
+      {"abcdefgh", 3, 10, "abcd_3.mp3"},
+      // "\u00E9" takes two bytes: a half of one never stays.
+      {"\u00E9\u00E9\u00E9", 0, 9, "\u00E9\u00E9.mp3"},
+      {"\u00E9\u00E9\u00E9", 0, 7, "\u00E9.mp3"},
+      {"\u20AC\u20AC", 1, 10, "\u20AC_1.mp3"},
+      {"stem", 0, 3, ".mp3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RenameFileName(c.stem, c.suffix, c.limit), c.name) << c.stem;
+}
+
+TEST(PreviewName, IsNamedAsTheRenamerNamesFiles) {
+  EXPECT_EQ(PreviewName(Pattern({1, 0}, 0, 1), 19), "The_Artist_-_Th.mp3");
+  EXPECT_EQ(PreviewName(Pattern({1, 0}, 0, 1), 255), "The_Artist_-_The_Title.mp3");
 }
 
 }  // namespace

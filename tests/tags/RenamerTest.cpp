@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/FileSpec.h"
 #include "support/Mp3Fixture.h"
 #include "tags/PatternFixture.h"
 #include "tags/TempFolder.h"
@@ -126,6 +127,68 @@ TEST_F(Renamer, TakesTheNextSuffixWhenANameIsTakenBeforeTheRename) {
   const RenameByTagResult result = RenameByTag(path, kTitleOnly, TagMode::RefuseIfTagged, racing);
   EXPECT_EQ(result.newPath, PathOf("stem_1.mp3"));
   EXPECT_EQ(fs::file_size(PathOf("stem.mp3")), 10u);  // the newcomer is not overwritten
+}
+
+TEST_F(Renamer, ControlCharactersInATagBecomeSeparatorsAndTheTagStaysAsItIs) {
+  const std::string path = Tagged("source.mp3", "foo\nbar\rbaz", "a\tb");
+  const RenameByTagResult result = Rename(path, Pattern({0, 1}, 0, 1));
+  EXPECT_EQ(result.newPath, PathOf("foo_bar_baz_-_a_b.mp3"));
+  const TagResult read = ReadTag(result.newPath);
+  ASSERT_EQ(read.outcome, TagOutcome::TagFound);
+  EXPECT_EQ(read.tag.title, "foo\nbar\rbaz" + std::string(19, ' '));
+  EXPECT_EQ(read.tag.artist, "a\tb" + std::string(27, ' '));
+}
+
+TEST_F(Renamer, ANameBeyondTheFoldersLimitIsCutAtAWholeCharacter) {
+  // Five fields of accented letters, two bytes each in a UTF-8 name: far beyond 255 bytes.
+  const std::string accented(30, '\xE9');
+  const auto tagged = [&](const std::string& name) {
+    const std::string path = PathOf(name);
+    WriteMp3File(path, 400, TagBlockBytes("TAG", accented, accented, accented, "1999", accented, 12));
+    return path;
+  };
+  const RenamePattern all = Pattern({0, 1, 2, 3, 4}, 0, 1);
+  if (FileNameLimit(folder_.string()) != 255) GTEST_SKIP() << "names here have another limit";
+  // The whole stem takes 256 bytes; 251 stay for it beside ".mp3", 249 beside "_1.mp3".
+  const auto letters = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\u00E9";
+    return text;
+  };
+  const std::string front = letters(30) + "_-_" + letters(30) + "_-_" + letters(30) + "_-_1999_-_";
+
+  const RenameByTagResult first = Rename(tagged("1.mp3"), all);
+  ASSERT_EQ(first.outcome, RenameByTagOutcome::Renamed);
+  EXPECT_EQ(first.newPath, PathOf(front + letters(27) + ".mp3"));
+  const RenameByTagResult second = Rename(tagged("2.mp3"), all);
+  ASSERT_EQ(second.outcome, RenameByTagOutcome::Renamed);
+  EXPECT_EQ(second.newPath, PathOf(front + letters(26) + "_1.mp3"));
+  // The file that bears its cut name keeps it.
+  EXPECT_EQ(Rename(first.newPath, all).outcome, RenameByTagOutcome::LeftInPlace);
+}
+
+// Files with equal tags, and names the walk frees again: a walk that remembers each stem's next
+// suffix gives the names a walk testing every name gives.
+TEST_F(Renamer, AWalksMemoryGivesTheSameNames) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"q1.mp3", "X"}, {"X_1.mp3", "Q"}, {"q2.mp3", "X"}, {"X.mp3", "Z"}, {"q3.mp3", "X"},
+      {"q4.mp3", "X"}, {"q5.mp3", "X"}};
+  std::vector<std::string> named[2];
+  for (int remembering = 0; remembering < 2; ++remembering) {
+    std::vector<std::string> paths;
+    for (const auto& [name, title] : files) paths.push_back(Tagged(name, title));
+    RenameWalk walk;
+    for (const std::string& path : paths) {
+      const RenameByTagResult result = RenameByTag(path, kTitleOnly, TagMode::RefuseIfTagged,
+                                                   LinkRename, remembering ? &walk : nullptr);
+      ASSERT_EQ(result.outcome, RenameByTagOutcome::Renamed) << path;
+      named[remembering].push_back(fs::path(result.newPath).filename().string());
+    }
+    for (const std::string& name : Names()) fs::remove(PathOf(name));
+  }
+  EXPECT_EQ(named[0], (std::vector<std::string>{"X_2.mp3", "Q.mp3", "X_1.mp3", "Z.mp3",
+                                                "X.mp3", "X_3.mp3", "X_4.mp3"}));
+  EXPECT_EQ(named[1], named[0]);
 }
 
 TEST_F(Renamer, ReportsFilesItCannotOrNeedNotRename) {
