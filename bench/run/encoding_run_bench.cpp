@@ -1,5 +1,6 @@
-// A whole encoding run through the main window, with BladeEnc and with l3enc, against the lame
-// command called on the same files one after another from a shell loop.
+// A whole encoding run through the main window, with BladeEnc and with l3enc (in one lane and in
+// one lane per processing unit), against the lame command called on the same files one after
+// another from a shell loop and all at once through xargs -P$(nproc).
 // Before any Qt header: the renamer model has a member named like Qt's "slots" keyword.
 #include "settings/CorvelleSettings.h"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/CommandQuoting.h"
@@ -33,7 +35,7 @@ namespace fs = std::filesystem;
 using corvelle::QuoteArgument;
 
 constexpr int kSources = 8;
-constexpr int kSeconds = 30;
+constexpr int kSeconds = 60;
 
 double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
 
@@ -126,6 +128,11 @@ int main(int argc, char** argv) {
   lameLoop += "; do lame --quiet --noreplaygain -b 128 -q 3 \"$f\" ";
   lameLoop += QuoteArgument((out / "lame.mp3").string());
   lameLoop += " || exit 1; done";
+  // The same files, as many at once as there are processing units, each to its own output.
+  std::string lameXargs = "cd " + QuoteArgument(wav.string()) + " && printf '%s\\0' *.wav | xargs -0 -n1 -P\"$(nproc)\" sh -c ";
+  lameXargs += QuoteArgument("lame --quiet --noreplaygain -b 128 -q 3 \"$1\" " +
+                             QuoteArgument(out.string()) + "/\"$1.mp3\"");
+  lameXargs += " sh";
 
   corvelle::DialogRecorder recorder;
   corvelle::ScopedDialogs dialogs(recorder);
@@ -141,8 +148,10 @@ int main(int argc, char** argv) {
     std::vector<double> wall, self, children;
   };
   Series lame{"lame loop", {}, {}, {}};
+  Series xargs{"lame xargs", {}, {}, {}};
   Series blade{"BladeEnc run", {}, {}, {}};
-  Series l3{"l3enc run", {}, {}, {}};
+  Series l3One{"l3enc K=1", {}, {}, {}};
+  Series l3{"l3enc K=0", {}, {}, {}};
   const auto record = [](Series& series, const Measure& m) {
     series.wall.push_back(m.wall);
     series.self.push_back(m.cpu.self);
@@ -160,6 +169,9 @@ int main(int argc, char** argv) {
     record(lame, Timed([&] { allMade &= std::system(lameLoop.c_str()) == 0; }));
 
     EmptyFolder(out);
+    record(xargs, Timed([&] { allMade &= std::system(lameXargs.c_str()) == 0; }));
+
+    EmptyFolder(out);
     state.optionPanel.ChooseEncoder("Blade's MP3 Encoder");
     state.optionPanel.SetField(&corvelle::EncoderOptionSet::BladeBitrate, "-128");
     state.EncoderPath = bladeEnc;
@@ -169,6 +181,11 @@ int main(int argc, char** argv) {
     state.optionPanel.ChooseEncoder("Fraunhofer L3ENC");
     state.optionPanel.SetField(&corvelle::EncoderOptionSet::L3encBitrate, "-br 128000");
     state.EncoderPath = l3enc;
+    state.ParallelJobs = 1;
+    record(l3One, Timed([&] { allMade &= RunThroughWindow(form1, controller, recorder); }));
+
+    EmptyFolder(out);
+    state.ParallelJobs = 0;  // one lane per processing unit, as a first start has it
     record(l3, Timed([&] { allMade &= RunThroughWindow(form1, controller, recorder); }));
   }
   std::fflush(stdout);
@@ -182,15 +199,24 @@ int main(int argc, char** argv) {
 
   std::printf("%d sources of %d s, 44.1 kHz stereo, 128 kbit/s; median of %d rounds\n", kSources,
               kSeconds, rounds);
-  for (const Series* series : {&lame, &blade, &l3}) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::printf("%u processing units\n", cores);
+  for (const Series* series : {&lame, &xargs, &blade, &l3One, &l3}) {
     std::printf("%-13s wall %7.3f s   encoders' CPU %7.3f s   front-end's CPU %6.3f s\n",
                 series->name, Median(series->wall), Median(series->children),
                 Median(series->self));
   }
-  for (const Series* series : {&blade, &l3}) {
+  for (const Series* series : {&blade, &l3One, &l3}) {
     std::printf("speed ratio lame loop / %-12s %.3f   front-end's CPU / encoders' CPU %.4f\n",
                 series->name, Median(lame.wall) / Median(series->wall),
                 Median(series->self) / Median(series->children));
   }
+  // The goals of the parallel run: 0.8 x min(cores, sources) times the loop's speed, and
+  // within 10 % of xargs.
+  const double goal = 0.8 * std::min<double>(cores, kSources);
+  std::printf("speed ratio lame xargs / %-11s %.3f   (goal: at least 0.9)\n", l3.name,
+              Median(xargs.wall) / Median(l3.wall));
+  std::printf("speed ratio lame loop / %-12s %.3f   (goal: at least %.1f)\n", l3.name,
+              Median(lame.wall) / Median(l3.wall), goal);
   return 0;
 }
