@@ -51,10 +51,11 @@ while :; do
   tries=$((tries + 1))
   [ $tries -lt 10 ] || fail "twm does not start"
 done
-"$frondel" > "$work/frondel.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$frondel" > "$work/frondel.log" 2>&1 &  # a real window, whatever the tests around use
 pid=$!
 wait_for '[ -n "$(xdotool search --name "^Frondel 1.1\$" 2>/dev/null | head -1)" ]' ||
-  fail "no Frondel window"
+  fail "no Frondel window (program $(kill -0 "$pid" 2>/dev/null && echo running || echo ended)," \
+    "windows: $(xdotool search --name . getwindowname %@ 2>&1 | tr '\n' ' '))"
 wid=$(xdotool search --name "^Frondel 1.1\$" | head -1)
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$wid")"
