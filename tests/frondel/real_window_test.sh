@@ -53,6 +53,8 @@ while :; do
 done
 QT_QPA_PLATFORM=xcb "$frondel" > "$work/frondel.log" 2>&1 &  # a real window, whatever the tests around use
 pid=$!
+# The program never outlives the test, whichever way the test ends.
+trap 'kill "$pid" 2>/dev/null || true' EXIT
 wait_for '[ -n "$(xdotool search --name "^Frondel 1.1\$" 2>/dev/null | head -1)" ]' ||
   fail "no Frondel window (program $(kill -0 "$pid" 2>/dev/null && echo running || echo ended)," \
     "windows: $(xdotool search --name . getwindowname %@ 2>&1 | tr '\n' ' '))"
