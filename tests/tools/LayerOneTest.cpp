@@ -77,6 +77,23 @@ std::vector<LayerOneCase> EveryBitrateAndMode() {
     return cases;
 }
 
+// A 16-bit PCM WAV of the given interleaved samples in [-1, 1].
+std::string WriteSamples(const std::filesystem::path& path, int channels, int rate, const std::vector<float>& samples) {
+    std::string data;
+    data.reserve(samples.size() * 2);
+    for (const float x : samples) {
+        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767));
+        data += fixture::Le16(static_cast<std::uint16_t>(v));
+    }
+    const auto blockAlign = static_cast<std::uint16_t>(2 * channels);
+    const std::string fmt = fixture::Le16(1) + fixture::Le16(static_cast<std::uint16_t>(channels)) +
+                            fixture::Le32(static_cast<std::uint32_t>(rate)) +
+                            fixture::Le32(static_cast<std::uint32_t>(rate) * blockAlign) + fixture::Le16(blockAlign) +
+                            fixture::Le16(16);
+    const std::string body = "WAVE" + fixture::ChunkBytes("fmt ", fmt) + fixture::ChunkBytes("data", data);
+    return fixture::WriteBytes(path, "RIFF" + fixture::Le32(static_cast<std::uint32_t>(body.size())) + body).string();
+}
+
 class LayerOneStreams : public EncoderTest {};
 
 TEST_F(LayerOneStreams, EveryBitrateAndModeDecodesWithTheAskedHeader) {
@@ -107,6 +124,28 @@ TEST_F(LayerOneStreams, JointStereoFramesCarryTheAskedBound) {
             at += frame.length;
         }
     }
+}
+
+// Above the bound both channels share one set of samples; their own scale factors must still
+// give each its level: a 5 kHz tone (subband 7) at 0.5 left and 0.25 right with bound 4.
+TEST_F(LayerOneStreams, IntensityBandsKeepEachChannelsLevel) {
+    const int rate = 44100;
+    std::vector<float> samples(2 * rate * 2);
+    for (std::size_t i = 0; i < samples.size() / 2; ++i) {
+        const float x = static_cast<float>(std::sin(2 * std::numbers::pi * 5000.0 * i / rate));
+        samples[2 * i] = 0.5f * x;
+        samples[2 * i + 1] = 0.25f * x;
+    }
+    const std::string source = WriteSamples(dir / "tone.wav", 2, rate, samples);
+    const std::string output = PathOf("joint.mp1");
+    ASSERT_TRUE(EncodeFile({source, output}, LayerOne(128, ChannelMode::JointStereo, MpegVersionChoice::Auto, false, 4)).ok);
+    const auto decoded = Decode(output);
+    ASSERT_TRUE(decoded);
+    DecodedAudio right = *decoded;
+    for (std::size_t i = 0; i + 1 < right.samples.size(); i += 2) right.samples[i] = right.samples[i + 1];
+    // One scale factor step is 2 dB.
+    EXPECT_NEAR(SineAmplitude(*decoded, 5000), 0.5, 0.06);
+    EXPECT_NEAR(SineAmplitude(right, 5000), 0.25, 0.03);
 }
 
 // CRC-16 (polynomial 0x8005, start 0xFFFF) over the last 16 header bits and the allocation
@@ -186,23 +225,6 @@ TEST(LayerOneMasking, NoiseUnderALoudToneGetsNoMoreBitsThanTheTone) {
             if (band != toneBand) EXPECT_LE(result.allocation[0][band], result.allocation[0][toneBand]) << "band " << band;
         EXPECT_LT(result.allocation[0][2], result.allocation[0][toneBand]);
     }
-}
-
-// A 16-bit PCM WAV of the given interleaved samples in [-1, 1].
-std::string WriteSamples(const std::filesystem::path& path, int channels, int rate, const std::vector<float>& samples) {
-    std::string data;
-    data.reserve(samples.size() * 2);
-    for (const float x : samples) {
-        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767));
-        data += fixture::Le16(static_cast<std::uint16_t>(v));
-    }
-    const auto blockAlign = static_cast<std::uint16_t>(2 * channels);
-    const std::string fmt = fixture::Le16(1) + fixture::Le16(static_cast<std::uint16_t>(channels)) +
-                            fixture::Le32(static_cast<std::uint32_t>(rate)) +
-                            fixture::Le32(static_cast<std::uint32_t>(rate) * blockAlign) + fixture::Le16(blockAlign) +
-                            fixture::Le16(16);
-    const std::string body = "WAVE" + fixture::ChunkBytes("fmt ", fmt) + fixture::ChunkBytes("data", data);
-    return fixture::WriteBytes(path, "RIFF" + fixture::Le32(static_cast<std::uint32_t>(body.size())) + body).string();
 }
 
 // The signal-to-noise ratio of the decoded sound against the source, in dB, at the delay that
