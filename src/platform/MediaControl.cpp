@@ -3,12 +3,15 @@
 
 #include <utility>
 
+#include "platform/AlsaMessages.h"
 #include "platform/MediaCommand.h"
 #include "platform/WavePlayback.h"
 
 namespace corvelle {
 
-MediaControl::MediaControl(std::string pcmName) : pcmName_(std::move(pcmName)) {}
+MediaControl::MediaControl(std::string pcmName) : pcmName_(std::move(pcmName)) {
+  QuietAlsaMessages();
+}
 
 MediaControl::~MediaControl() = default;
 

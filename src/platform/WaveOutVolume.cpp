@@ -1,6 +1,8 @@
 // The default output's volume over the ALSA simple mixer.
 #include "platform/WaveOutVolume.h"
 
+#include "platform/AlsaMessages.h"
+
 #include <alsa/asoundlib.h>
 
 #include <cmath>
@@ -27,7 +29,9 @@ long MixerValueOfLevel(std::uint16_t level, long min, long max) {
   return min + std::lround(static_cast<double>(level) * static_cast<double>(max - min) / kFullLevel);
 }
 
-WaveOutVolume::WaveOutVolume(std::string controlName) : controlName_(std::move(controlName)) {}
+WaveOutVolume::WaveOutVolume(std::string controlName) : controlName_(std::move(controlName)) {
+  QuietAlsaMessages();
+}
 
 WaveOutVolume::~WaveOutVolume() { Detach(); }
 

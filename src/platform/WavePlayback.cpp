@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,10 +15,11 @@
 namespace corvelle {
 namespace {
 
-constexpr unsigned kBufferMicroseconds = 200000;
-constexpr unsigned kPeriodMicroseconds = 25000;
-// How long the thread sleeps at most before it looks again (the drain at the end).
-constexpr int kDrainLookMs = 10;
+// The device's buffer and period as the usual players ask for them (a sound server underruns
+// with much less); the position is looked at more often than once a period.
+constexpr unsigned kBufferMicroseconds = 500000;
+constexpr unsigned kPeriodMicroseconds = 50000;
+constexpr int kLookMs = 20;
 
 // The ALSA sample format of the file's samples; nullopt for anything but integer PCM of 8 to 32
 // bits and 32- or 64-bit float.
@@ -47,9 +49,14 @@ std::optional<snd_pcm_format_t> SampleFormatOf(const WaveFormat& format) {
   }
 }
 
-// Sets the PCM up for the file; the period size in frames, or nullopt when it does not take
-// the file's format, channels or exact rate.
-std::optional<std::uint64_t> SetUp(snd_pcm_t* pcm, const WaveFormat& format,
+struct Sizes {
+  std::uint64_t period = 0;
+  std::uint64_t buffer = 0;
+};
+
+// Sets the PCM up for the file; its period and buffer sizes in frames, or nullopt when it does
+// not take the file's format, channels or exact rate.
+std::optional<Sizes> SetUp(snd_pcm_t* pcm, const WaveFormat& format,
                                    snd_pcm_format_t sampleFormat) {
   snd_pcm_hw_params_t* hw = nullptr;
   snd_pcm_hw_params_alloca(&hw);
@@ -75,10 +82,11 @@ std::optional<std::uint64_t> SetUp(snd_pcm_t* pcm, const WaveFormat& format,
   snd_pcm_sw_params_alloca(&sw);
   if (snd_pcm_sw_params_current(pcm, sw) < 0) return std::nullopt;
   snd_pcm_sw_params_set_avail_min(pcm, sw, period);
-  // The sound starts with the first period written, not when the buffer is full.
-  snd_pcm_sw_params_set_start_threshold(pcm, sw, std::min(period, buffer > 0 ? buffer : period));
+  // The sound starts once the buffer is full, which the first writes do at once; a sound
+  // server that is started with less waits for a full buffer of its own first.
+  snd_pcm_sw_params_set_start_threshold(pcm, sw, buffer > 0 ? buffer : period);
   if (snd_pcm_sw_params(pcm, sw) < 0) return std::nullopt;
-  return period;
+  return Sizes{period, buffer > 0 ? buffer : period};
 }
 
 }  // namespace
@@ -94,17 +102,20 @@ std::unique_ptr<WavePlayback> WavePlayback::Open(const std::string& path,
   // Non-blocking: a busy device fails at once instead of holding the window.
   if (snd_pcm_open(&pcm, pcmName.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
     return nullptr;
-  const std::optional<std::uint64_t> period = SetUp(pcm, wave->Format(), *sampleFormat);
-  const int wakeFd = period ? eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC) : -1;
-  if (!period || wakeFd < 0) {
+  const std::optional<Sizes> sizes = SetUp(pcm, wave->Format(), *sampleFormat);
+  const int wakeFd = sizes ? eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC) : -1;
+  if (!sizes || wakeFd < 0) {
     snd_pcm_close(pcm);
     return nullptr;
   }
-  return std::unique_ptr<WavePlayback>(new WavePlayback(std::move(*wave), pcm, *period, wakeFd));
+  return std::unique_ptr<WavePlayback>(
+      new WavePlayback(std::move(*wave), pcm, *sampleFormat, sizes->period, sizes->buffer, wakeFd));
 }
 
-WavePlayback::WavePlayback(WaveFile wave, snd_pcm_t* pcm, std::uint64_t periodFrames, int wakeFd)
-    : wave_(std::move(wave)), pcm_(pcm), periodFrames_(periodFrames), wakeFd_(wakeFd) {}
+WavePlayback::WavePlayback(WaveFile wave, snd_pcm_t* pcm, snd_pcm_format_t format,
+                           std::uint64_t periodFrames, std::uint64_t bufferFrames, int wakeFd)
+    : wave_(std::move(wave)), pcm_(pcm), format_(format), periodFrames_(periodFrames),
+      bufferFrames_(bufferFrames), wakeFd_(wakeFd) {}
 
 WavePlayback::~WavePlayback() {
   Stop();
@@ -145,8 +156,13 @@ void WavePlayback::Join() {
 }
 
 void WavePlayback::Publish(std::uint64_t written) {
+  // Frames not yet heard: the device's delay, and at least what still waits in its buffer (a
+  // sound server reports no delay before its stream has started).
   snd_pcm_sframes_t delay = 0;
   if (snd_pcm_delay(pcm_, &delay) < 0 || delay < 0) delay = 0;
+  const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
+  if (avail >= 0 && static_cast<std::uint64_t>(avail) < bufferFrames_)
+    delay = std::max<snd_pcm_sframes_t>(delay, static_cast<snd_pcm_sframes_t>(bufferFrames_) - avail);
   const std::uint64_t pending = std::min<std::uint64_t>(static_cast<std::uint64_t>(delay), written);
   // Never backwards: a device that reports a larger delay later does not un-play a sample.
   const std::uint64_t played = std::max(playedFrames_.load(), written - pending);
@@ -158,70 +174,79 @@ void WavePlayback::WaitForDevice(int timeoutMs) {
   std::vector<pollfd> fds(static_cast<std::size_t>(std::max(count, 0)) + 1);
   fds[0] = {wakeFd_, POLLIN, 0};
   if (count > 0) snd_pcm_poll_descriptors(pcm_, fds.data() + 1, static_cast<unsigned>(count));
-  poll(fds.data(), fds.size(), timeoutMs);
+  if (poll(fds.data(), fds.size(), timeoutMs) > 0 && count > 0) {
+    // Plugins (a sound server's) do their own bookkeeping here; the events themselves are not
+    // needed, the next write tells.
+    unsigned short events = 0;
+    snd_pcm_poll_descriptors_revents(pcm_, fds.data() + 1, static_cast<unsigned>(count), &events);
+  }
 }
 
 void WavePlayback::Run() {
   const std::uint64_t frameBytes = wave_.Format().blockAlign;
+  const std::uint64_t total = wave_.FrameCount();
   std::vector<unsigned char> block(periodFrames_ * frameBytes);
-  std::uint64_t written = playedFrames_.load();
-  std::uint64_t blockFrames = 0;  // read from the file, not yet taken by the device
+  std::uint64_t written = playedFrames_.load();  // frames the device took, silence included
+  std::uint64_t blockFrames = 0;                 // in the block, not yet taken by the device
   std::uint64_t blockOffset = 0;
   bool endOfData = false;
-  int refusals = 0;  // writes in a row that the device did not take
+  int quickWakes = 0;  // waits in a row that the device ended at once without room
 
   while (!stopRequested_.load()) {
-    if (!endOfData && blockFrames == 0) {
-      const std::int64_t frames = wave_.ReadFrames(block.data(), periodFrames_);
-      if (frames <= 0) {
-        // The end of the data (or a read error, which ends the sound as the end does).
-        endOfData = true;
-        if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED && written > 0) snd_pcm_start(pcm_);
-        continue;
+    // The end: the device has played the last sample of the file.
+    if (playedFrames_.load() >= total) break;
+    if (blockFrames == 0) {
+      if (!endOfData) {
+        const std::int64_t frames = wave_.ReadFrames(block.data(), periodFrames_);
+        // The end of the data, or a read error, which ends the sound as the end does.
+        if (frames <= 0) endOfData = true;
+        else blockFrames = static_cast<std::uint64_t>(frames);
       }
-      blockFrames = static_cast<std::uint64_t>(frames);
+      if (endOfData) {
+        // Silence after the sound keeps the device running until it has played the last
+        // sample; it is never counted.
+        snd_pcm_format_set_silence(format_, block.data(),
+                                   static_cast<unsigned>(periodFrames_ * wave_.Format().channels));
+        blockFrames = periodFrames_;
+      }
       blockOffset = 0;
     }
-    if (blockFrames > 0) {
-      const snd_pcm_sframes_t taken =
-          snd_pcm_writei(pcm_, block.data() + blockOffset * frameBytes, blockFrames);
-      if (taken == -EAGAIN) {
-        // A device whose poll never blocks would turn this into a busy loop: after the
-        // second refusal in a row the thread sleeps a little instead.
-        if (++refusals > 1) {
+    snd_pcm_sframes_t room = snd_pcm_avail_update(pcm_);
+    if (room >= 0 && static_cast<std::uint64_t>(room) < std::min(periodFrames_, blockFrames) &&
+        snd_pcm_state(pcm_) == SND_PCM_STATE_RUNNING) {
+      const auto before = std::chrono::steady_clock::now();
+      WaitForDevice(kLookMs);
+      // A device whose poll never blocks would turn this into a busy loop.
+      if (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(1)) {
+        if (++quickWakes > 2) {
           pollfd wake{wakeFd_, POLLIN, 0};
-          poll(&wake, 1, 2);
-        } else {
-          WaitForDevice(kPeriodMicroseconds / 1000 * 4);
+          poll(&wake, 1, 5);
         }
-      } else if (taken < 0) {
-        // An underrun is mended by preparing again; anything else ends the sound here.
-        if (snd_pcm_recover(pcm_, static_cast<int>(taken), 1) < 0) break;
       } else {
-        refusals = 0;
-        blockFrames -= static_cast<std::uint64_t>(taken);
-        blockOffset += static_cast<std::uint64_t>(taken);
-        written += static_cast<std::uint64_t>(taken);
+        quickWakes = 0;
       }
       Publish(written);
       continue;
     }
-    // Everything is written: wait until the device has played it.
-    snd_pcm_sframes_t delay = 0;
-    const snd_pcm_state_t state = snd_pcm_state(pcm_);
-    if (state != SND_PCM_STATE_RUNNING || snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0) {
-      playedFrames_.store(wave_.FrameCount());
-      break;
+    const snd_pcm_sframes_t taken =
+        room < 0 ? room
+                 : snd_pcm_writei(pcm_, block.data() + blockOffset * frameBytes,
+                                  std::min<std::uint64_t>(blockFrames, std::max<snd_pcm_sframes_t>(room, 1)));
+    if (taken == -EAGAIN) {
+      WaitForDevice(kLookMs);
+    } else if (taken < 0) {
+      // An underrun is mended by preparing again; anything else ends the sound here, as if
+      // it had played to its end.
+      if (snd_pcm_recover(pcm_, static_cast<int>(taken), 1) < 0) {
+        playedFrames_.store(total);
+        break;
+      }
+    } else {
+      blockFrames -= static_cast<std::uint64_t>(taken);
+      blockOffset += static_cast<std::uint64_t>(taken);
+      written += static_cast<std::uint64_t>(taken);
     }
     Publish(written);
-    const auto rate = wave_.Format().sampleRate;
-    const auto delayMs = static_cast<std::uint64_t>(delay) * 1000 / rate;
-    pollfd wake{wakeFd_, POLLIN, 0};
-    poll(&wake, 1, static_cast<int>(std::clamp<std::uint64_t>(delayMs, 1, kDrainLookMs)));
-  }
-  if (!stopRequested_.load() && blockFrames > 0) {
-    // A device that failed for good: the sound ends where it stopped, as at the end.
-    playedFrames_.store(wave_.FrameCount());
   }
   running_.store(false);
 }

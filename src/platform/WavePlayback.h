@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "wav/WaveFile.h"
+#include <alsa/asoundlib.h>
 
-typedef struct _snd_pcm snd_pcm_t;
+#include "wav/WaveFile.h"
 
 namespace corvelle {
 
@@ -36,7 +36,8 @@ class WavePlayback {
   std::uint64_t PositionMs() const;
 
  private:
-  WavePlayback(WaveFile wave, snd_pcm_t* pcm, std::uint64_t periodFrames, int wakeFd);
+  WavePlayback(WaveFile wave, snd_pcm_t* pcm, snd_pcm_format_t format,
+               std::uint64_t periodFrames, std::uint64_t bufferFrames, int wakeFd);
   void Run();
   void Join();
   // Waits until the device takes more frames, the wake-up is signalled or timeoutMs passes.
@@ -45,7 +46,9 @@ class WavePlayback {
 
   WaveFile wave_;
   snd_pcm_t* pcm_;
+  snd_pcm_format_t format_;
   std::uint64_t periodFrames_;
+  std::uint64_t bufferFrames_;
   int wakeFd_;
   std::thread thread_;
   std::atomic<bool> stopRequested_{false};

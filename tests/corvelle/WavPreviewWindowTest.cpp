@@ -24,6 +24,7 @@
 #include "corvelle/WavPreviewControls.h"
 #include "platform/Fixtures.h"
 #include "support/AlsaSandbox.h"
+#include "support/SoundServerSandbox.h"
 #include "support/WavFixture.h"
 #include "widgets/DialogRecorder.h"
 #include "widgets/FileList.h"
@@ -194,6 +195,80 @@ TEST_F(WavPreviewWindowTest, Timer2DrivesThePreviewAndTheUnloadClosesTheDevice) 
   form_->close();
   EXPECT_FALSE(DeviceOpen());
   EXPECT_FALSE(Find<QTimer>("Timer2")->isActive());
+}
+
+// On a sound server, which plays in real time: the playing state shows, another file
+// silences it at once, and a folder change lets it play on to its end.
+class PlayingPreviewTest : public WavPreviewWindowTest {
+ protected:
+  void SetUp() override {
+    if (!server_.Ready()) GTEST_SKIP() << "no pulseaudio to run a private sound server";
+    WavPreviewWindowTest::SetUp();
+    shape_.frames = 44100 * 3;
+    fixture::WriteWav(wav_ / "a.wav", shape_);
+  }
+  // Ticks until the tick shows the sound playing.
+  bool TickUntilPlaying() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
+      QTest::qWait(10);
+      Tick();
+      if (Caption() == QStringLiteral("&Stop") && Bar("ProgressBar1") > 0) return true;
+    }
+    return false;
+  }
+
+  // Made before the window, whose ALSA configuration it is.
+  fixture::SoundServerSandbox server_;
+};
+
+TEST_F(PlayingPreviewTest, TheBarAndThePercentageFollowAndAnotherFileSilencesAtOnce) {
+  ClickFile(QStringLiteral("a.wav"));
+  Click("Command8");
+  ASSERT_TRUE(TickUntilPlaying());
+  const int percent = Label10().chopped(1).toInt();
+  EXPECT_GT(percent, 0);
+  EXPECT_LT(percent, 100);
+  EXPECT_TRUE(Label10().endsWith(u'%'));
+  const float drawn = Bar("ProgressBar1");
+  EXPECT_GT(drawn, 0.0f);
+  EXPECT_LT(drawn, 1.0f);
+
+  ClickFile(QStringLiteral("b.wav"));
+  EXPECT_FALSE(DeviceOpen());
+  Tick();
+  EXPECT_EQ(Caption(), QStringLiteral("&Play wAV"));
+  EXPECT_EQ(Label10(), QStringLiteral("0%"));
+  EXPECT_FLOAT_EQ(Bar("ProgressBar1"), 0.0f);
+}
+
+TEST_F(PlayingPreviewTest, AFolderChangeLetsThePreviewPlayOnToItsEnd) {
+  ClickFile(QStringLiteral("a.wav"));
+  Click("Command8");
+  ASSERT_TRUE(TickUntilPlaying());
+  ASSERT_TRUE(Find<FolderList>("Dir1")->setPath(QString::fromStdString((wav_ / "sub").string())));
+  EXPECT_FALSE(Find("Command8")->isEnabled());
+  Tick();
+  EXPECT_EQ(Caption(), QStringLiteral("&Stop"));
+  TickToTheEnd();
+  EXPECT_EQ(Caption(), QStringLiteral("&Play wAV"));
+  EXPECT_EQ(Label10(), QStringLiteral("0%"));
+}
+
+TEST_F(PlayingPreviewTest, TheVolumeButtonsStepTheServersMaster) {
+  // The server starts at full volume.
+  Tick();
+  EXPECT_FLOAT_EQ(Bar("ProgressBar2"), 1.0f);
+  Click("Command9");
+  EXPECT_FLOAT_EQ(Bar("ProgressBar2"), 0.94f);
+  Tick();
+  EXPECT_FLOAT_EQ(Bar("ProgressBar2"), 0.94f);
+  for (int i = 0; i < 20; ++i) Click("Command9");
+  Tick();
+  EXPECT_FLOAT_EQ(Bar("ProgressBar2"), 0.0f);
+  Click("Command14");
+  Tick();
+  EXPECT_FLOAT_EQ(Bar("ProgressBar2"), 0.06f);
 }
 
 // The sign looks pressed for the half second, and the shell opens our page.

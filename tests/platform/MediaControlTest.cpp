@@ -10,6 +10,7 @@
 
 #include "support/AlsaSandbox.h"
 #include "support/Mp3Fixture.h"
+#include "support/SoundServerSandbox.h"
 #include "support/TempDir.h"
 #include "support/WavFixture.h"
 
@@ -193,6 +194,46 @@ TEST(MediaControl, AnEmptyFilePlaysToItsEndAtOnce) {
   media.SendString("play sound", ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(media.SendString("status sound position"), "0");
+}
+
+// On a device that plays in real time: the position follows what has been heard, a stop holds
+// it, a play goes on from there, and the end comes no sooner than the sound's length.
+TEST(MediaControl, OnARealTimeDeviceThePositionFollowsWhatWasHeard) {
+  fixture::SoundServerSandbox server;
+  if (!server.Ready()) GTEST_SKIP() << "no pulseaudio to run a private sound server";
+  fixture::TempDir folder;
+  WavShape shape;
+  shape.frames = 44100 * 3 / 2;
+  shape.signal = fixture::Signal::Sine;
+  const std::string path = fixture::WriteWav(folder / "tone.wav", shape).string();
+  MediaControl media;
+  bool ok = false;
+  media.SendString("open waveaudio!" + path + " alias sound", ok);
+  ASSERT_TRUE(ok);
+  const auto start = std::chrono::steady_clock::now();
+  media.SendString("play sound");
+  const auto position = [&] { return std::stoul(media.SendString("status sound position")); };
+  while (position() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  media.SendString("stop sound", ok);
+  EXPECT_TRUE(ok);
+  const auto stoppedAt = position();
+  const auto heard = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now() - start).count();
+  // Nothing is counted that the device could not have played in the time.
+  EXPECT_GT(stoppedAt, 0u);
+  EXPECT_LE(stoppedAt, static_cast<unsigned long>(heard));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(position(), stoppedAt);
+
+  media.SendString("play sound");
+  const auto resumed = std::chrono::steady_clock::now();
+  EXPECT_EQ(WaitForEnd(media, "1500"), "1500");
+  const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - resumed).count();
+  EXPECT_GE(rest + 50, static_cast<long>(1500 - stoppedAt));
+  media.SendString("close sound", ok);
+  EXPECT_TRUE(ok);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "support/AlsaSandbox.h"
+#include "support/SoundServerSandbox.h"
 
 namespace corvelle {
 namespace {
@@ -45,19 +47,21 @@ TEST(WaveOutVolume, WithoutAMixerReadsZeroAndIgnoresSets) {
   EXPECT_EQ(volume.GetVolume(), 0u);
 }
 
-// The machine's own default mixer: set, read back, and the old volume restored.
-TEST(WaveOutVolume, SetsAndReadsARealMixer) {
+// A sound server's "Master": what we set reads back, and a change another program makes is
+// seen at the next read.
+TEST(WaveOutVolume, FollowsASoundServersMasterAlsoWhenAnotherProgramChangesIt) {
+  fixture::SoundServerSandbox server;
+  if (!server.Ready()) GTEST_SKIP() << "no pulseaudio to run a private sound server";
   WaveOutVolume volume;
-  if (!volume.Available()) GTEST_SKIP() << "this machine has no Master or PCM mixer element";
-  const std::uint32_t before = volume.GetVolume();
-  const std::uint16_t target = LeftLevel(before) > 32768 ? 16384 : 49152;
-  volume.SetVolume(PackVolume(target, target));
-  const std::uint32_t after = volume.GetVolume();
-  volume.SetVolume(before);
-  // Within one step of a coarse mixer (a hundredth of the range is more than most have).
-  EXPECT_NEAR(LeftLevel(after), target, 700);
-  EXPECT_NEAR(RightLevel(after), target, 700);
-  EXPECT_NEAR(LeftLevel(volume.GetVolume()), LeftLevel(before), 700);
+  ASSERT_TRUE(volume.Available());
+  volume.SetVolume(PackVolume(61440, 25905));
+  EXPECT_EQ(volume.GetVolume(), PackVolume(61440, 25905));  // a fine mixer: 0..65536
+  const std::string command = "pactl --server='" + server.Server() +
+                              "' set-sink-volume sandbox 50% 25% >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::uint32_t changed = volume.GetVolume();
+  EXPECT_NEAR(LeftLevel(changed), 32768, 2);
+  EXPECT_NEAR(RightLevel(changed), 16384, 2);
 }
 
 }  // namespace
