@@ -1,0 +1,113 @@
+// Frondel's "Rename a&ll MP3s" on a folder of ID3v1-tagged MP3 files through the window (the
+// renamer core and the window's per-file work), against kid3-cli renaming a copy of the same
+// folder from the same tags. `frondel_bench make-folder DIR N` only writes such a folder.
+// Before any Qt header: the renamer model has a member named like Qt's "slots" keyword.
+#include "settings/FrondelSettings.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/CommandQuoting.h"
+#include "frondel/Form1.h"
+#include "widgets/FileList.h"
+
+#undef slots
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Field(const std::string& text, std::size_t width) {
+  std::string field = text.substr(0, width);
+  field.resize(width, ' ');
+  return field;
+}
+
+// N files of 2000 bytes of frame-like bytes and a tag with "Artist k" and "Title k".
+void MakeFolder(const fs::path& folder, int count) {
+  fs::create_directories(folder);
+  std::string audio = "\xFF\xFB\x90\x64";
+  while (audio.size() < 2000) audio += static_cast<char>(0x80 + audio.size() % 0x7F);
+  for (int k = 0; k < count; ++k) {
+    const std::string number = std::to_string(k);
+    const std::string tag = "TAG" + Field("Title " + number, 30) + Field("Artist " + number, 30) +
+                            Field("Album", 30) + Field("1999", 4) + Field("Comment", 30) +
+                            static_cast<char>(17);
+    std::ofstream(folder / ("track" + number + ".mp3"), std::ios::binary) << audio << tag;
+  }
+}
+
+std::size_t CountNamed(const fs::path& folder, const std::string& prefix) {
+  std::size_t count = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) ++count;
+  return count;
+}
+
+template <typename Work>
+double Seconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int Rename(int argc, char* argv[], int count) {
+  const fs::path root = fs::temp_directory_path() / ("frondel-bench-" + std::to_string(getpid()));
+  const fs::path ours = root / "frondel";
+  const fs::path theirs = root / "kid3";
+  MakeFolder(ours, count);
+  MakeFolder(theirs, count);
+  // Slot 0 the artist, slot 1 the title, "_-_" between them, "_" inside them.
+  fs::create_directories(root / "config");
+  std::ofstream(root / "config" / "corvelle.ini")
+      << "[Options]\nSavepath=" << ours.string()
+      << "\n[MP3_Rename]\nID3Tag0=1\nActiveTag0=1\nID3Tag1=0\nActiveTag1=1\n"
+         "1stSeparator=0\n2ndSeparator=1\n";
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  setenv("HOME", root.c_str(), 1);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  QApplication app(argc, argv);
+  double frondel = 0;
+  {
+    corvelle::frondel::Form1 form1;
+    form1.Form_Load();
+    auto* file1 = form1.findChild<corvelle::FileList*>(QStringLiteral("File1"));
+    std::printf("File1 lists %d files\n", file1->count());
+    frondel = Seconds([&] { form1.Command4_Click(); });
+    form1.close();
+  }
+  const std::string command =
+      "kid3-cli -c 'timeout off' -c 'select all' -c \"fromtag '%{artist}_-_%{title}' 1\" -c save " +
+      corvelle::QuoteArgument(theirs.string(), corvelle::PathStyle::Posix) + " >/dev/null";
+  int status = 0;
+  const double kid3 = Seconds([&] { status = std::system(command.c_str()); });
+
+  const std::size_t oursDone = CountNamed(ours, "Artist_");
+  const std::size_t theirsDone = CountNamed(theirs, "Artist ");
+  std::printf("frondel rename-all: %zu of %d files renamed in %.3f s\n", oursDone, count, frondel);
+  std::printf("kid3-cli fromtag:   %zu of %d files renamed in %.3f s (exit %d)\n", theirsDone,
+              count, kid3, status);
+  std::printf("ratio frondel / kid3-cli: %.4f (goal: at most 0.1)\n", frondel / kid3);
+  fs::remove_all(root);
+  return oursDone == static_cast<std::size_t>(count) && status == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "make-folder" && argc == 4) {
+    MakeFolder(argv[2], std::atoi(argv[3]));
+    return 0;
+  }
+  if (mode == "rename" && argc == 3) return Rename(argc, argv, std::atoi(argv[2]));
+  std::fprintf(stderr, "usage: %s rename N | make-folder DIR N\n", argv[0]);
+  return 2;
+}
