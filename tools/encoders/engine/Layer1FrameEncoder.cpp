@@ -146,7 +146,11 @@ bool Layer1FrameEncoder::Encode(const float* interleaved, std::size_t frames, st
         std::vector<float>& target = pending_[ch];
         const std::size_t before = target.size();
         target.resize(before + frames);
-        for (std::size_t i = 0; i < frames; ++i) target[before + i] = interleaved[i * channels_ + ch];
+        // Full scale is the most a frame can code; a float source's NaN is taken as silence.
+        for (std::size_t i = 0; i < frames; ++i) {
+            const float x = interleaved[i * channels_ + ch];
+            target[before + i] = x > 1.0f ? 1.0f : x < -1.0f ? -1.0f : x == x ? x : 0.0f;
+        }
     }
     samplesIn_ += frames;
     while (pending_[0].size() - consumed_ >= kLookBack + kLayer1FrameSamples) EncodeFrame(out);
