@@ -1,6 +1,8 @@
 // The windows' colour helpers.
 #include "widgets/Colours.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -19,6 +21,14 @@ void PaintOnNavy(QWidget* widget, const QColor& text) {
   palette.setColor(QPalette::Disabled, QPalette::Base, kNavy);
   palette.setColor(QPalette::Disabled, QPalette::Button, kNavy);
   widget->setPalette(palette);
+  // A drop-down list's popup is a window of its own, which takes the application's colours
+  // unless it is given the list's; its entries are drawn as menu entries, on the window role.
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    QPalette popup = palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      popup.setColor(group, QPalette::Window, kNavy);
+    list->view()->setPalette(popup);
+  }
 }
 
 void SetColours(QWidget* widget, const QColor& back, const QColor& text) {

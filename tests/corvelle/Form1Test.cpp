@@ -5,9 +5,11 @@
 #include "corvelle/Form1.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -415,6 +417,37 @@ TEST_F(Form1Test, FoldersLongerThan254CharactersKeepTheirWholePaths) {
   const std::string saved = ReadText(SettingsPath());
   for (const QString& path : {encoder, wav, out})
     EXPECT_NE(saved.find("=" + path.toStdString() + "\n"), std::string::npos) << saved;
+}
+
+TEST_F(Form1Test, TheOpenedYellowOnNavyListsKeepTheirColours) {
+  // Drive lists of a few entries: the selected one alone would be all highlight.
+  FixtureMounts mounts({folder_.makeFolder(QStringLiteral("usb")),
+                        folder_.makeFolder(QStringLiteral("cd")),
+                        folder_.makeFolder(QStringLiteral("disk"))});
+  Start();
+  EnableAllTabs();
+  for (const char* name : {"Combo8_0", "Combo8_5", "Combo9", "Combo10", "Drive1", "Drive2",
+                           "Combo11"}) {
+    SCOPED_TRACE(name);
+    auto* list = Find<QComboBox>(name);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible());
+    // Most of the opened list is its ground; the rest is text and the highlighted entry.
+    const QImage shown = view->viewport()->grab().toImage();
+    int navy = 0;
+    int yellow = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        if (pixel == QColor(0, 0, 128)) ++navy;
+        if (pixel.red() > 160 && pixel.green() > 160 && pixel.blue() < 100) ++yellow;
+      }
+    }
+    EXPECT_GT(navy, shown.width() * shown.height() / 3);
+    EXPECT_GT(yellow, 0);
+    list->hidePopup();
+  }
 }
 
 TEST_F(Form1Test, Timer1StopsWhileANewFolderNameIsTyped) {
