@@ -98,11 +98,12 @@ void EncodingRunController::Command5_Click() {
   BeginProgress();
 
   Mp3Lists lists(list2_, list3_);
+  Mp3ListsFeed feed(lists);
   RunServices services;
   services.stop = &stop_;
   services.collect.processEvents = [] { QCoreApplication::processEvents(); };
   services.collect.pause = PauseWithEvents;
-  services.collect.onDelivered = [&lists](const std::string& path) { lists.Append(ToQString(path)); };
+  services.collect.onDelivered = [&feed](const std::string& path) { feed.Add(ToQString(path)); };
   services.onEncodersStarting = [this, &request](const std::vector<EncodeJob>& jobs,
                                                  std::size_t lanes) {
     StartProgress(jobs, lanes, request.EncoderName, request.Options);
@@ -110,6 +111,7 @@ void EncodingRunController::Command5_Click() {
   services.onCollecting = [this] { ShowCollecting(); };
 
   const RunOutcome outcome = RunEncoding(request, services);
+  feed.Flush();
   EndProgress();
   state_.EncoderPath = outcome.EncoderPath;
   for (const KeptSource& kept : outcome.sourcesNotRestored)

@@ -19,7 +19,11 @@ void RemoveEntry(QListWidget* list, int index) {
 
 }  // namespace
 
-Mp3Lists::Mp3Lists(QListWidget* list2, QListWidget* list3) : list2_(list2), list3_(list3) {}
+Mp3Lists::Mp3Lists(QListWidget* list2, QListWidget* list3) : list2_(list2), list3_(list3) {
+  // Every entry is one line in one font: the views need not measure each entry, so appending
+  // thousands of paths stays cheap.
+  for (QListWidget* list : {list2_, list3_}) list->setUniformItemSizes(true);
+}
 
 int Mp3Lists::Count() const { return list3_->count(); }
 
@@ -35,6 +39,14 @@ void Mp3Lists::Append(const QString& path) {
   }
 }
 
+void Mp3Lists::Append(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  for (QListWidget* list : {list2_, list3_}) {
+    const QSignalBlocker quiet(list);
+    list->addItems(paths);
+  }
+}
+
 void Mp3Lists::Replace(int index, const QString& path) {
   if (index < 0 || index >= Count()) return;
   for (QListWidget* list : {list2_, list3_}) RemoveEntry(list, index);
@@ -46,6 +58,21 @@ void Mp3Lists::Clear() {
     const QSignalBlocker quiet(list);
     list->clear();
   }
+}
+
+Mp3ListsFeed::Mp3ListsFeed(Mp3Lists& lists, int intervalMs)
+    : lists_(lists), intervalMs_(intervalMs) {}
+
+void Mp3ListsFeed::Add(const QString& path) {
+  pending_ << path;
+  if (!sinceFlush_.isValid() || sinceFlush_.elapsed() >= intervalMs_) Flush();
+}
+
+void Mp3ListsFeed::Flush() {
+  if (pending_.isEmpty()) return;
+  lists_.Append(pending_);
+  pending_.clear();
+  sinceFlush_.start();
 }
 
 int SelectedRow(const QListWidget* list) {

@@ -119,6 +119,7 @@ class Run {
     std::string command;
     std::string workingFolder;
     BladeSourceList bladeSources;
+    std::string bladeOutputFolder;
     int N = 1;
     for (std::size_t i = 0; i < count; ++i) {
       const std::string& source = request_.EncodingList[i];
@@ -152,11 +153,15 @@ class Run {
       encoderPath = *shortEncoder;
       outcome_.EncoderPath = encoderPath;
 
-      if (bladeEnc) bladeSources.Add(*shortSource);
+      if (bladeEnc) {
+        // One command carries every source: it is built once, after the last.
+        bladeSources.Add(*shortSource);
+        bladeOutputFolder = *shortOutput;
+        continue;
+      }
       command = BuildCommandLine(
           kind, request_.Options,
-          CommandLineInput{encoderPath, *shortSource, job.TempOutputPath, *shortOutput, bladeSources},
-          style);
+          CommandLineInput{encoderPath, *shortSource, job.TempOutputPath, *shortOutput, {}}, style);
 
       if (acmMenu) {
         // A stop ends the calls: what was made so far is collected.
@@ -167,14 +172,18 @@ class Run {
         if (!started.started()) return Stop("cannot start the encoder: " + started.error);
         // Closing the program stops the calls that are left.
         if (!services_.collect.pause(std::chrono::milliseconds(0))) return RunEnd::Aborted;
-      } else if (!bladeEnc) {
+      } else {
         commands.push_back({command, workingFolder});
       }
     }
     if (acmMenu) return std::nullopt;
 
-    // BladeEnc's last command carries every source.
-    if (bladeEnc) commands = {{command, workingFolder}};
+    if (bladeEnc) {
+      command = BuildCommandLine(
+          kind, request_.Options,
+          CommandLineInput{encoderPath, {}, {}, bladeOutputFolder, std::move(bladeSources)}, style);
+      commands = {{command, workingFolder}};
+    }
     scriptWritten_ = true;
     if (WriteBatchScript(commands, lanes, request_.EncoderName, request_.scriptPath, style) !=
         BatchWriteOutcome::Written)
