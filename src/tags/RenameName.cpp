@@ -11,8 +11,9 @@ namespace corvelle {
 namespace {
 
 // The characters a file name may not hold on some file system, then the control characters
-// (1 to 31 and 127), which no name should: a newline in a name breaks every list that shows it.
-// The blank goes last.
+// (1 to 31, 127 and the C1 controls U+0080..U+009F, which the tag bytes the code page leaves
+// unassigned decode to), which no name should: a newline in a name breaks every list that shows
+// it. The blank goes last.
 constexpr std::array<std::string_view, 9> kForbiddenInNames{"/", "\\", ":", "*", "?",
                                                             "\"", "<", ">", "|"};
 
@@ -21,6 +22,7 @@ const std::vector<std::string>& ReplacedByTheSeparator() {
     std::vector<std::string> characters(kForbiddenInNames.begin(), kForbiddenInNames.end());
     for (char c = 1; c < 32; ++c) characters.emplace_back(1, c);
     characters.emplace_back(1, '\x7F');
+    for (char c = '\x80'; c <= '\x9F'; ++c) characters.push_back(std::string("\xC2") + c);
     characters.emplace_back(" ");
     return characters;
   }();

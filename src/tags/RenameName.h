@@ -11,7 +11,7 @@
 namespace corvelle {
 
 // Replaces, in this order, every "/", "\", ":", "*", "?", '"', "<", ">", "|", every control
-// character (1 to 31 and 127) and then every blank by Separator. A non-empty Separator written twice is then deleted in one left-to-right
+// character (1 to 31, 127 and U+0080..U+009F) and then every blank by Separator. A non-empty Separator written twice is then deleted in one left-to-right
 // pass, which takes the blank fill of a fixed-width field away (a run of two separators goes
 // completely, three leave one), and finally one trailing Separator is dropped.
 std::string Resized_Tag(const std::string& tagger, const std::string& Separator);

@@ -30,6 +30,7 @@ TEST(Resized_Tag, ReplacesForbiddenCharactersAndDropsDoubledSeparators) {
       {"foo\nbar\rbaz", "_", "foo_bar_baz"},
       {"a\tb\x7F" "c\x01\x1F" "d", "-", "a-b-cd"},
       {"line\n", "_", "line"},
+      {"a\u0081b\u009D" "c\u00A0d", "_", "a_b_c\u00A0d"},  // C1 controls, not the no-break space
   };
   for (const ResizeCase& c : cases)
     EXPECT_EQ(Resized_Tag(c.tagger, c.separator), c.resized) << "\"" << c.tagger << "\"";

@@ -130,13 +130,14 @@ TEST_F(Renamer, TakesTheNextSuffixWhenANameIsTakenBeforeTheRename) {
 }
 
 TEST_F(Renamer, ControlCharactersInATagBecomeSeparatorsAndTheTagStaysAsItIs) {
-  const std::string path = Tagged("source.mp3", "foo\nbar\rbaz", "a\tb");
+  // 0x81 is unassigned in the code page and reads as the control character U+0081.
+  const std::string path = Tagged("source.mp3", "foo\nbar\rbaz", "a\tb\x81" "c");
   const RenameByTagResult result = Rename(path, Pattern({0, 1}, 0, 1));
-  EXPECT_EQ(result.newPath, PathOf("foo_bar_baz_-_a_b.mp3"));
+  EXPECT_EQ(result.newPath, PathOf("foo_bar_baz_-_a_b_c.mp3"));
   const TagResult read = ReadTag(result.newPath);
   ASSERT_EQ(read.outcome, TagOutcome::TagFound);
   EXPECT_EQ(read.tag.title, "foo\nbar\rbaz" + std::string(19, ' '));
-  EXPECT_EQ(read.tag.artist, "a\tb" + std::string(27, ' '));
+  EXPECT_EQ(read.tag.artist, "a\tb\u0081c" + std::string(25, ' '));
 }
 
 TEST_F(Renamer, ANameBeyondTheFoldersLimitIsCutAtAWholeCharacter) {
