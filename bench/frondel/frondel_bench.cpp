@@ -1,19 +1,23 @@
 // Frondel's "Rename a&ll MP3s" on a folder of ID3v1-tagged MP3 files through the window (the
-// renamer core and the window's per-file work), against kid3-cli renaming a copy of the same
-// folder from the same tags. `frondel_bench make-folder DIR N` only writes such a folder.
+// renamer core and the window's per-file work), against the renamer core alone on a copy of the
+// same folder: what the window adds to each file. `frondel_bench make-folder DIR N` only writes
+// such a folder.
 // Before any Qt header: the renamer model has a member named like Qt's "slots" keyword.
 #include "settings/FrondelSettings.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "common/CommandQuoting.h"
+#include "platform/RenameNoReplace.h"
+#include "tags/Renamer.h"
 #include "frondel/Form1.h"
 #include "widgets/FileList.h"
 
@@ -60,9 +64,9 @@ double Seconds(Work work) {
 int Rename(int argc, char* argv[], int count) {
   const fs::path root = fs::temp_directory_path() / ("frondel-bench-" + std::to_string(getpid()));
   const fs::path ours = root / "frondel";
-  const fs::path theirs = root / "kid3";
+  const fs::path core = root / "core";
   MakeFolder(ours, count);
-  MakeFolder(theirs, count);
+  MakeFolder(core, count);
   // Slot 0 the artist, slot 1 the title, "_-_" between them, "_" inside them.
   fs::create_directories(root / "config");
   std::ofstream(root / "config" / "corvelle.ini")
@@ -83,20 +87,34 @@ int Rename(int argc, char* argv[], int count) {
     frondel = Seconds([&] { form1.Command4_Click(); });
     form1.close();
   }
-  const std::string command =
-      "kid3-cli -c 'timeout off' -c 'select all' -c \"fromtag '%{artist}_-_%{title}' 1\" -c save " +
-      corvelle::QuoteArgument(theirs.string(), corvelle::PathStyle::Posix) + " >/dev/null";
-  int status = 0;
-  const double kid3 = Seconds([&] { status = std::system(command.c_str()); });
+  // The same walk without the window: every file of the folder through the core's rename.
+  corvelle::FrondelState state;
+  corvelle::RestoreFrondelSettings(
+      corvelle::SettingsFile::Load((root / "config" / "corvelle.ini").string()), state);
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::directory_iterator(core)) paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  std::size_t failed = 0;
+  const double alone = Seconds([&] {
+    corvelle::RenameWalk walk;
+    for (const std::string& path : paths)
+      if (corvelle::RenameByTag(path, state.renamePattern, corvelle::TagMode::Replace,
+                                corvelle::RenameNoReplace, &walk)
+              .outcome == corvelle::RenameByTagOutcome::Failed)
+        ++failed;
+  });
 
   const std::size_t oursDone = CountNamed(ours, "Artist_");
-  const std::size_t theirsDone = CountNamed(theirs, "Artist ");
-  std::printf("frondel rename-all: %zu of %d files renamed in %.3f s\n", oursDone, count, frondel);
-  std::printf("kid3-cli fromtag:   %zu of %d files renamed in %.3f s (exit %d)\n", theirsDone,
-              count, kid3, status);
-  std::printf("ratio frondel / kid3-cli: %.4f (goal: at most 0.1)\n", frondel / kid3);
+  const std::size_t coreDone = CountNamed(core, "Artist_");
+  std::printf("frondel rename-all (window): %zu of %d files renamed in %.3f s\n", oursDone, count,
+              frondel);
+  std::printf("renamer core alone:          %zu of %d files renamed in %.3f s\n", coreDone,
+              count, alone);
+  std::printf("ratio window / core: %.3f; per file through the window: %.1f us\n",
+              frondel / alone, 1e6 * frondel / count);
   fs::remove_all(root);
-  return oursDone == static_cast<std::size_t>(count) && status == 0 ? 0 : 1;
+  return oursDone == static_cast<std::size_t>(count) && coreDone == oursDone && failed == 0 ? 0
+                                                                                         : 1;
 }
 
 }  // namespace
