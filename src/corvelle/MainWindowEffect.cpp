@@ -21,12 +21,14 @@ constexpr int kFramePauseMs = 10;
 
 // A frameless window above all others over the rectangles drawn so far. They are nested, so
 // the window is their bounding rectangle and needs no see-through parts (which a desktop
-// without compositing would show black).
+// without compositing would show black). It bypasses the window manager, which would otherwise
+// give it a title bar and a place of its own choosing.
 class EffectOverlay : public QWidget {
  public:
   EffectOverlay()
-      : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                             Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus) {
+      : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+                             Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
+                             Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_ShowWithoutActivating);
   }
 
@@ -62,6 +64,7 @@ void PlayEffect(QWidget* window, int steps, bool outward) {
   // Before the first show the frame is not known yet; the window's own rectangle stands in.
   const QRect area = window->isVisible() ? window->frameGeometry() : window->geometry();
   EffectOverlay overlay;
+  overlay.setObjectName(kEffectOverlayName);
   QElapsedTimer clock;
   clock.start();
   int drawn = 0;

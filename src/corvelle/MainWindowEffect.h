@@ -19,4 +19,8 @@ QRect EffectRectangle(const QRect& window, int step, int steps);
 void ExplodeWindow(QWidget* window, int steps);
 void ImplodeWindow(QWidget* window, int steps);
 
+// The object name of the window the effect draws on, while the effect lasts: a frameless
+// window above the others that takes no input and that no window manager handles.
+inline constexpr const char* kEffectOverlayName = "EffectOverlay";
+
 }  // namespace corvelle
