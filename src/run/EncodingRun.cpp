@@ -53,8 +53,10 @@ class Run {
       outcome_.end = *stopped;
     } else {
       services_.onCollecting();
-      outcome_.collected = CollectResults(outcome_.jobs, request_.OutputFolder, files_,
-                                          services_.collect, request_.style);
+      CollectHooks hooks = services_.collect;
+      hooks.stopped = [this] { return Stopped(); };
+      outcome_.collected =
+          CollectResults(outcome_.jobs, request_.OutputFolder, files_, hooks, request_.style);
       outcome_.end = EndOf(outcome_.collected.end);
       // A stop may leave sources that were never planned: the run cannot have succeeded.
       if (outcome_.end == RunEnd::Success && outcome_.jobs.size() < request_.EncodingList.size())

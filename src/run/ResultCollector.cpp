@@ -67,7 +67,7 @@ CollectOutcome CollectResults(const std::vector<EncodeJob>& jobs, const std::str
           const Clock::time_point now = hooks.now();
           if (!lockedSince[i]) {
             lockedSince[i] = now;
-          } else if (now - *lockedSince[i] >= hooks.lockedLimit) {
+          } else if (now - *lockedSince[i] >= hooks.lockedLimit || hooks.stopped()) {
             fate = OutputFate::LeftLocked;
             progress = true;
           }

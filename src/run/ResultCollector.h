@@ -31,6 +31,9 @@ struct CollectHooks {
   // A temporary output that stays locked this long counts as not made (the encoders have
   // ended when the collection starts, so nobody will finish it).
   std::chrono::milliseconds lockedLimit{60000};
+  // True once the run was stopped: its encoders have been ended and waited for, so a file still
+  // locked is held by a process outside the run, and is not waited for.
+  std::function<bool()> stopped = [] { return false; };
   // Each delivered file's final path, as soon as it has it.
   std::function<void(const std::string& finalPath)> onDelivered = [](const std::string&) {};
 };

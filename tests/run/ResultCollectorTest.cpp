@@ -145,6 +145,19 @@ TEST(ResultCollector, AnOutputLockedPastTheLimitIsLeftOnDiskAndNotMade) {
   EXPECT_EQ(fs::file_size(temp), 10u);
 }
 
+TEST(ResultCollector, AfterAStopALockedOutputIsNotWaitedFor) {
+  Collection run;
+  const std::string temp = run.Add("a", "a~1").TempOutputPath;
+  WriteBytes(temp, 10);
+  HeldLock lock(temp);
+  run.hooks.stopped = [] { return true; };
+  const CollectOutcome outcome = run.Collect();
+  EXPECT_EQ(outcome.end, CollectEnd::Failure);
+  EXPECT_EQ(outcome.fates[0], OutputFate::LeftLocked);
+  EXPECT_LT(run.clock - std::chrono::steady_clock::time_point{}, std::chrono::seconds(1));
+  EXPECT_EQ(fs::file_size(temp), 10u);
+}
+
 TEST(ResultCollector, AFinishedOutputWhoseLengthCannotBeReadEndsAtTheLimit) {
   Collection run;
   const std::string temp = run.Add("a", "a~1").TempOutputPath;
