@@ -95,6 +95,8 @@ void RunProgress::Start(const std::vector<EncodeJob>& jobs, std::size_t lanes,
   sources_.resize(jobs.size());
   for (std::size_t i = known; i < jobs.size(); ++i) sources_[i].job = jobs[i];
   expectedSize_ = std::move(expected);
+  // The cursors go on where they stood unless the lanes change (the ACM menu's calls).
+  if (cursors_.size() == std::max<std::size_t>(lanes, 1)) return;
   lanes_ = std::max<std::size_t>(lanes, 1);
   cursors_.assign(lanes_, 0);
   // A lane's first position is its own number (LaneOf).
