@@ -418,11 +418,13 @@ void Form1::Command4_Click() {
 }
 
 void Form1::RenameFiles(const QStringList& names) {
-  // The list keeps its entries during the walk; it is read again once at the end.
+  // The list keeps its entries during the walk; it is read again once at the end. The walk
+  // remembers each stem's next free suffix, so many equal tags cost no search of every name.
+  RenameWalk walk;
   for (const QString& name : names) {
     const RenameByTagResult result = RenameByTag(FullPath(name).toStdString(),
                                                  state_->renamePattern, TagMode::Replace,
-                                                 RenameNoReplace);
+                                                 RenameNoReplace, &walk);
     if (result.outcome == RenameByTagOutcome::TooShort)
       ResetGenre();  // skipped without a word
     else if (result.outcome == RenameByTagOutcome::Failed)
