@@ -236,7 +236,10 @@ TEST(EncodingRunEncoders, AnEncoderKilledMidFileLeavesNoFileAndTheRunFails) {
     }
     EXPECT_EQ(outcome.end, RunEnd::Failure) << encoder.what;
     EXPECT_EQ(outcome.collected.made, 0) << encoder.what;
-    EXPECT_EQ(FailureReport(1, 0, 0, run.request.OutputFolder).text.rfind("1 wAV-file(s) could not be encoded! 0 MP3-File(s)", 0), 0u);
+    const RunMessage report = FailureReport(1, outcome.collected.made, outcome.collected.totalBytes,
+                                            run.request.OutputFolder);
+    EXPECT_EQ(report.text.rfind("1 wAV-file(s) could not be encoded! 0 MP3-File(s) (0.00 KB)", 0), 0u)
+        << encoder.what << ": " << report.text;
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(run.out)) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{}) << encoder.what << ": nothing, not even a hidden file";
