@@ -36,3 +36,19 @@ lame --quiet -b 8 -t "$tone" "$corpus/id3v1/untagged.mp3"
 lame --quiet -b 8 --id3v1-only --tt "Über/größe: *?\"<>|" --ta "Ærø Café" --tl "..." --ty "  19" \
   --tc "x" --tg 147 "$tone" "$corpus/renamer/marks.mp3"
 cp "$corpus/id3v1/tagged.mp3" "$corpus/renamer/tagged.mp3"
+
+# Rename all: eight bytes of settings (slot boxes and fields, both separators), the number of
+# files, each file's name (high bit: a stem with a suffix) and tag block, then the blocks (the last 128 bytes of tagged MP3 files).
+mkdir -p "$corpus/renameall"
+lame --quiet -b 8 --id3v1-only --tt "f1" "$tone" "$tone.mp3"
+block() { tail -c 128 "$1"; }
+{ printf '\200\000\000\000\000\000\000\001\002\000\000\000\000'; block "$corpus/id3v1/tagged.mp3"; } \
+  >"$corpus/renameall/four-equal-titles"
+{ printf '\200\201\000\000\000\000\001\003\003\000\001\000\001\000'; block "$corpus/id3v1/tagged.mp3"
+  block "$corpus/renamer/marks.mp3"; } >"$corpus/renameall/two-tags-five-files"
+{ printf '\200\000\000\000\000\000\000\005\001\000\000\000'; block "$tone.mp3"; } \
+  >"$corpus/renameall/name-of-a-waiting-file"
+lame --quiet -b 8 --id3v1-only --tt "f" "$tone" "$tone.mp3"
+{ printf '\200\000\000\000\000\000\000\005\002\200\200\200\000'; block "$tone.mp3"; } \
+  >"$corpus/renameall/suffixed-names-freed"
+rm -f "$tone.mp3"
