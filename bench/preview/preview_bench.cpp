@@ -138,17 +138,25 @@ int main(int argc, char* argv[]) {
   WriteWav(home / "wav" / "tone.wav", 1);
   WriteWav(home / "wav" / "long.wav", 30);
 
-  // 1. Click to first sample, on a device that takes the samples at once.
+  // 1. Click to first sample, on a device that takes the samples at once (or on the device that
+  // the .asoundrc named by PREVIEW_BENCH_ASOUNDRC makes the default, a sound server's say).
   UseAlsaConfig(home, "/dev/null");
+  if (const char* own = std::getenv("PREVIEW_BENCH_ASOUNDRC")) {
+    fs::copy_file(own, home / ".asoundrc", fs::copy_options::overwrite_existing);
+    snd_config_update_free_global();
+  }
   std::vector<double> delays;
   {
     corvelle::MediaControl media;
     corvelle::WaveOutVolume volume;
     corvelle::WavPreview preview(media, volume);
     const std::string tone = (home / "wav" / "tone.wav").string();
-    for (int run = 0; run < 200; ++run) {
+    const int clicks = std::getenv("PREVIEW_BENCH_CLICKS") ? std::atoi(std::getenv("PREVIEW_BENCH_CLICKS")) : 200;
+    for (int run = 0; run < std::max(clicks, 1); ++run) {
       const auto start = Clock::now();
       preview.Command8_Click([&] { return std::optional<std::string>(tone); });
+      // The first sample has left the device's buffer when the position moves; on the null
+      // device that is the first write.
       while (media.SendString("status sound position") == "0") {
       }
       delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -166,6 +174,10 @@ int main(int argc, char* argv[]) {
   mkfifo(fifo.c_str(), 0600);
   const pid_t reader = StartPacedReader(fifo);
   UseAlsaConfig(home, fifo.string());
+  if (const char* own = std::getenv("PREVIEW_BENCH_ASOUNDRC")) {
+    fs::copy_file(own, home / ".asoundrc", fs::copy_options::overwrite_existing);
+    snd_config_update_free_global();
+  }
   std::ofstream(home / "tompg") << "";
   std::ofstream(home / "config" / "corvelle.ini")
       << "[Options]\nL3encpath=" << (home / "tompg").string() << "\nEncoder=Xing TOMPG\nReadpath="

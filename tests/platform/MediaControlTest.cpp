@@ -231,7 +231,9 @@ TEST(MediaControl, OnARealTimeDeviceThePositionFollowsWhatWasHeard) {
   EXPECT_EQ(WaitForEnd(media, "1500"), "1500");
   const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - resumed).count();
-  EXPECT_GE(rest + 50, static_cast<long>(1500 - stoppedAt));
+  // Writing the rest takes a few milliseconds; hearing it takes its length, less at most the
+  // half second buffer that a server may have taken in before it said so.
+  EXPECT_GE(rest + 500, static_cast<long>(1500 - stoppedAt));
   media.SendString("close sound", ok);
   EXPECT_TRUE(ok);
 }
