@@ -64,9 +64,9 @@ void RenameAll(benchmark::State& state, bool remember) {
 void EveryNameTestedAgain(benchmark::State& state) { RenameAll(state, false); }
 void WalkRemembersFreeSuffixes(benchmark::State& state) { RenameAll(state, true); }
 
-BENCHMARK(EveryNameTestedAgain)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)
+BENCHMARK(EveryNameTestedAgain)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)
     ->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(WalkRemembersFreeSuffixes)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)
+BENCHMARK(WalkRemembersFreeSuffixes)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
