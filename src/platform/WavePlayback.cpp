@@ -190,17 +190,28 @@ void WavePlayback::Run() {
   std::uint64_t blockFrames = 0;                 // in the block, not yet taken by the device
   std::uint64_t blockOffset = 0;
   bool endOfData = false;
+  std::uint64_t dataFrames = written;  // frames of the file read, all written before any silence
   int quickWakes = 0;  // waits in a row that the device ended at once without room
 
   while (!stopRequested_.load()) {
-    // The end: the device has played the last sample of the file.
+    // The end: the device has played the last sample of the file. A file that ends before its
+    // header says (cut while it played) ends there too.
     if (playedFrames_.load() >= total) break;
+    if (endOfData && playedFrames_.load() >= dataFrames) {
+      playedFrames_.store(total);
+      break;
+    }
     if (blockFrames == 0) {
       if (!endOfData) {
         const std::int64_t frames = wave_.ReadFrames(block.data(), periodFrames_);
         // The end of the data, or a read error, which ends the sound as the end does.
-        if (frames <= 0) endOfData = true;
-        else blockFrames = static_cast<std::uint64_t>(frames);
+        if (frames <= 0) {
+          endOfData = true;
+          continue;  // perhaps the device has played everything already
+        } else {
+          blockFrames = static_cast<std::uint64_t>(frames);
+          dataFrames += blockFrames;
+        }
       }
       if (endOfData) {
         // Silence after the sound keeps the device running until it has played the last

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -167,6 +168,27 @@ TEST(MediaControl, FilesItCannotPlayFailQuietly) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(media.SendString("status sound length"), "");
   }
+}
+
+TEST(MediaControl, AFileCutWhileItIsOpenEndsWhereItWasCut) {
+  AlsaSandbox alsa;
+  fixture::TempDir folder;
+  WavShape shape;
+  shape.frames = 44100;
+  shape.signal = fixture::Signal::Sine;
+  const auto path = fixture::WriteWav(folder / "cut.wav", shape);
+  MediaControl media;
+  bool ok = false;
+  media.SendString("open waveaudio!" + path.string() + " alias sound", ok);
+  ASSERT_TRUE(ok);
+  std::filesystem::resize_file(path, 44 + 22050 * 4);
+  media.SendString("play sound");
+  EXPECT_EQ(WaitForEnd(media, "1000"), "1000");
+  media.SendString("close sound");
+  // The device took what was left and no silence for the part cut off.
+  const std::string played = fixture::ReadFileBytes(alsa.Played());
+  EXPECT_EQ(played.size(), std::size_t{22050} * 4);
+  EXPECT_TRUE(played == Samples(shape).substr(0, 22050 * 4));
 }
 
 TEST(MediaControl, AMissingDeviceFailsTheOpen) {
