@@ -53,10 +53,12 @@ std::optional<MediaCommand> ParseOpen(std::string_view rest) {
       !SameWord(beforeName.substr(beforeName.size() - kAlias.size()), kAlias) ||
       !IsBlank(beforeName[beforeName.size() - kAlias.size() - 1]))
     return std::nullopt;
-  std::string_view device = Trimmed(beforeName.substr(0, beforeName.size() - kAlias.size()));
+  // One blank separates the element from "alias": a file name may itself end in blanks.
+  std::string_view device = beforeName.substr(0, beforeName.size() - kAlias.size() - 1);
 
-  if (device.size() >= 2 && device.front() == '"' && device.back() == '"')
-    device = device.substr(1, device.size() - 2);
+  const std::string_view quoted = Trimmed(device);
+  if (quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"')
+    device = quoted.substr(1, quoted.size() - 2);
   constexpr std::string_view kWaveAudio = "waveaudio!";
   if (device.size() <= kWaveAudio.size() || !SameWord(device.substr(0, kWaveAudio.size()), kWaveAudio))
     return std::nullopt;

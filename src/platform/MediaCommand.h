@@ -21,8 +21,8 @@ struct MediaCommand {
 //   open waveaudio!ELEMENT alias NAME     (also "waveaudio!ELEMENT" in double quotes)
 //   play NAME | stop NAME | close NAME
 //   status NAME length | status NAME position
-// ELEMENT runs to the last " alias " of the text, so a path may hold blanks, even the word
-// "alias". nullopt for anything else: unknown words, missing or extra words, an empty
+// ELEMENT runs to the last " alias " of the text, less the one blank before "alias", so a
+// path may hold blanks anywhere, even end in one, and hold the word "alias". nullopt for anything else: unknown words, missing or extra words, an empty
 // element, a NUL character.
 std::optional<MediaCommand> ParseMediaCommand(std::string_view text);
 

@@ -142,6 +142,22 @@ TEST(MediaControl, OneDeviceUnderItsAliasAndEmptyRepliesAfterErrors) {
   ExpectPlayed(alsa, shape);
 }
 
+TEST(MediaControl, OpensFilesWhoseNamesHoldBlanksQuotesAndLineBreaks) {
+  AlsaSandbox alsa;
+  fixture::TempDir folder;
+  WavShape shape;
+  shape.frames = 4410;
+  for (const char* name : {"ends in a blank ", "\"quoted\" alias sound", "line\nbreak", " "}) {
+    SCOPED_TRACE(name);
+    const std::string path = fixture::WriteWav(folder / name, shape).string();
+    MediaControl media;
+    bool ok = false;
+    media.SendString("open waveaudio!" + path + " alias sound", ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(media.SendString("status sound length"), "100");
+  }
+}
+
 TEST(MediaControl, FilesItCannotPlayFailQuietly) {
   AlsaSandbox alsa;
   fixture::TempDir folder;
