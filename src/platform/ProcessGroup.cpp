@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace {
 
 struct ProcessState {
   char state = '?';
+  std::int64_t parent = 0;
   std::int64_t group = 0;
 };
 
@@ -32,12 +34,26 @@ std::optional<ProcessState> ReadState(const std::string& processId) {
   ProcessState state;
   state.state = fields[0];
   char* end = nullptr;
-  std::strtoll(fields + 1, &end, 10);  // the parent
+  state.parent = std::strtoll(fields + 1, &end, 10);
   state.group = std::strtoll(end, nullptr, 10);
   return state;
 }
 
 bool Ended(char state) { return state == 'Z' || state == 'X' || state == 'x'; }
+
+// Calls visit(pid, state) for every process in the table; false when the table cannot be read.
+template <typename Visit>
+bool ForEachProcess(Visit visit) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (const std::optional<ProcessState> state = ReadState(name))
+      visit(std::strtoll(name.c_str(), nullptr, 10), *state);
+  }
+  return !error;
+}
 
 }  // namespace
 
@@ -50,15 +66,23 @@ bool ProcessGroupRuns(std::int64_t group) {
   if (group <= 1) return false;
   // Cheap first: no member at all, not even a zombie.
   if (kill(-static_cast<pid_t>(group), 0) != 0 && errno == ESRCH) return false;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::optional<ProcessState> state = ReadState(name);
-    if (state && state->group == group && !Ended(state->state)) return true;
-  }
+  bool runs = false;
+  const bool read = ForEachProcess([&](std::int64_t, const ProcessState& state) {
+    runs = runs || (state.group == group && !Ended(state.state));
+  });
   // Without a readable process table, any member counts as running.
-  return static_cast<bool>(error);
+  return runs || !read;
+}
+
+std::vector<std::int64_t> ChildProcessGroups(std::int64_t parent) {
+  const std::optional<ProcessState> own = ReadState(std::to_string(parent));
+  std::vector<std::int64_t> groups;
+  ForEachProcess([&](std::int64_t, const ProcessState& state) {
+    if (state.parent != parent || Ended(state.state) || (own && state.group == own->group)) return;
+    if (std::find(groups.begin(), groups.end(), state.group) == groups.end())
+      groups.push_back(state.group);
+  });
+  return groups;
 }
 
 bool ProcessRuns(std::int64_t processId) {

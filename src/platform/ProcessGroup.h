@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace corvelle {
 
@@ -11,6 +12,10 @@ bool SignalProcessGroup(std::int64_t group, int signal);
 // True while a process of the group has not ended. A member that has ended but was not yet
 // reaped by its parent (a zombie) counts as ended: it holds no file and runs no code.
 bool ProcessGroupRuns(std::int64_t group);
+
+// The process groups of the process's children that run in groups other than `parent`'s own
+// (a terminal window starts its command in a session of its own).
+std::vector<std::int64_t> ChildProcessGroups(std::int64_t parent);
 
 // True while the process has not ended (a zombie counts as ended, as above).
 bool ProcessRuns(std::int64_t processId);

@@ -10,10 +10,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <variant>
+#include <vector>
 
 #include "platform/ProcessGroup.h"
 #include "platform/ProgramSearch.h"
@@ -54,15 +56,18 @@ void Pause(std::chrono::milliseconds time) {
   // A quitting application runs no loop: the pause must still take its time.
 }
 
-// Waits until no process of the group runs: SIGKILL for those that outlive the grace after SIGTERM.
-void WaitForGroupEnd(std::int64_t group) {
+// Waits until no process of the groups runs: SIGKILL for those that outlive the grace after SIGTERM.
+void WaitForGroupsEnd(const std::vector<std::int64_t>& groups) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   bool killed = false;
-  while (ProcessGroupRuns(group)) {
+  const auto anyRuns = [&] {
+    return std::any_of(groups.begin(), groups.end(), [](std::int64_t g) { return ProcessGroupRuns(g); });
+  };
+  while (anyRuns()) {
     const auto waited = Clock::now() - start;
     if (!killed && waited >= kTermGrace) {
-      SignalProcessGroup(group, SIGKILL);
+      for (const std::int64_t group : groups) SignalProcessGroup(group, SIGKILL);
       killed = true;
     } else if (waited >= kTermGrace + kKillGrace) {
       return;  // a process stuck in the kernel; nothing more can be done for it
@@ -108,15 +113,19 @@ ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode, R
   const auto processId = static_cast<std::int32_t>(process.processId());
 
   bool stopped = false;
+  // The process's group, and those its children lead: a terminal window runs its command in a
+  // session of its own, which the window's end would only reach by a hangup.
+  std::vector<std::int64_t> groups{processId};
   std::optional<RunStop::Registration> registration;
   if (stop != nullptr) {
     registration.emplace(stop->WhileRunning([&] {
       if (stopped) return;
       stopped = true;
-      SignalProcessGroup(processId, SIGTERM);
+      for (const std::int64_t group : ChildProcessGroups(processId)) groups.push_back(group);
+      for (const std::int64_t group : groups) SignalProcessGroup(group, SIGTERM);
       // The script may wait for an encoder that ignores SIGTERM.
-      QTimer::singleShot(kTermGrace, &process, [processId] {
-        SignalProcessGroup(processId, SIGKILL);
+      QTimer::singleShot(kTermGrace, &process, [groups] {
+        for (const std::int64_t group : groups) SignalProcessGroup(group, SIGKILL);
       });
     }));
   }
@@ -131,7 +140,7 @@ ShellWaitOutcome ShellWait(const std::string& sCommandLine, std::int16_t Mode, R
   // goes on without events: the program is never left behind half-way.
   if (process.state() != QProcess::NotRunning) process.waitForFinished(-1);
   registration.reset();
-  if (stopped) WaitForGroupEnd(processId);
+  if (stopped) WaitForGroupsEnd(groups);
   return {processId, {}};
 }
 

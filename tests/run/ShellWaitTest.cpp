@@ -157,6 +157,24 @@ TEST(ShellWait, AStopEndsTheWholeProcessGroupAndWaitsForIt) {
   EXPECT_FALSE(ProcessRuns(std::stoll(testing::ReadFile(pids))));
   EXPECT_FALSE(ProcessGroupRuns(*outcome.processId));
 
+  // Through a terminal window, which runs its command in a session of its own (as xterm does)
+  // and would reach it at its end only by a hangup that a program may ignore.
+  fs::create_directory(folder / "bin");
+  testing::WriteScript(folder / "bin/xterm",
+                       "while [ \"$1\" != -e ]; do shift; done\nshift\nsetsid \"$@\" &\nwait\n");
+  const std::string path = (folder / "bin") + ":" + std::getenv("PATH");
+  testing::ScopedEnv pathEnv("PATH", path.c_str());
+  testing::ScopedEnv display("DISPLAY", ":7");
+  testing::ScopedEnv platform("QT_QPA_PLATFORM", "xcb");
+  fs::remove(pids);
+  stop.Reset();
+  poll.start(10);
+  const ShellWaitOutcome inTerminal =
+      ShellWait("/bin/sh -c " + Quoted("trap '' HUP; sleep 60 & echo $! > " + Quoted(pids) + "; wait"),
+                kShowNormal, &stop);
+  ASSERT_TRUE(inTerminal.started()) << inTerminal.error;
+  EXPECT_FALSE(ProcessRuns(std::stoll(testing::ReadFile(pids))));
+
   // A stop asked for before the start ends the process at once.
   const ShellWaitOutcome again = ShellWait("/bin/sh -c 'sleep 60'", kShowMinimized, &stop);
   EXPECT_TRUE(again.started());
