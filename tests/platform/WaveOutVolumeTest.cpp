@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <string>
 
 #include "support/AlsaSandbox.h"
@@ -48,7 +50,7 @@ TEST(WaveOutVolume, WithoutAMixerReadsZeroAndIgnoresSets) {
 }
 
 // A sound server's "Master": what we set reads back, and a change another program makes is
-// seen at the next read.
+// seen once the server has told of it (a read or two later, as on the next ticks).
 TEST(WaveOutVolume, FollowsASoundServersMasterAlsoWhenAnotherProgramChangesIt) {
   fixture::SoundServerSandbox server;
   if (!server.Ready()) GTEST_SKIP() << "no pulseaudio to run a private sound server";
@@ -59,7 +61,12 @@ TEST(WaveOutVolume, FollowsASoundServersMasterAlsoWhenAnotherProgramChangesIt) {
   const std::string command = "pactl --server='" + server.Server() +
                               "' set-sink-volume sandbox 50% 25% >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::uint32_t changed = volume.GetVolume();
+  std::uint32_t changed = volume.GetVolume();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (LeftLevel(changed) == 61440 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    changed = volume.GetVolume();
+  }
   EXPECT_NEAR(LeftLevel(changed), 32768, 2);
   EXPECT_NEAR(RightLevel(changed), 16384, 2);
 }
