@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     const Figures& small = figures.front();
     const Figures& large = figures.back();
     std::printf("from %d to %d sources: window/core ratio grows %.2fx, planning per source %.2fx\n",
-                sizes.front(), sizes.back(), (large.window / large.core) / (small.window / small.core),
+                sizes.front(), sizes.back(),
+                (large.window / large.core) / (small.window / small.core),
                 large.planningPerSource / small.planningPerSource);
   }
   return 0;

@@ -27,7 +27,8 @@ std::optional<ProcessState> ReadState(const std::string& processId) {
   std::ifstream stat("/proc/" + processId + "/stat");
   std::string line;
   if (!std::getline(stat, line)) return std::nullopt;
-  // The program name in parentheses may hold blanks and parentheses: the fields follow the last ")".
+  // The program name in parentheses may hold blanks and parentheses: the fields follow the
+  // last ")".
   const std::size_t close = line.rfind(')');
   if (close == std::string::npos || close + 2 >= line.size()) return std::nullopt;
   const char* fields = line.c_str() + close + 2;  // "S ppid pgrp ..."

@@ -88,7 +88,8 @@ class Run {
     if (leftoversCleared_) return;
     leftoversCleared_ = true;
     std::vector<bool> delivered;
-    for (const OutputFate fate : outcome_.collected.fates) delivered.push_back(fate == OutputFate::Delivered);
+    for (const OutputFate fate : outcome_.collected.fates)
+      delivered.push_back(fate == OutputFate::Delivered);
     ClearRunLeftovers(outcome_.jobs, delivered, removeTemporaryOutputs, files_, request_.style);
   }
 
@@ -193,7 +194,8 @@ class Run {
     if (Stopped()) return std::nullopt;
     services_.onEncodersStarting(outcome_.jobs, lanes);
     const std::int16_t mode = request_.RunMinimized == "True" ? kShowMinimized : kShowNormal;
-    const ShellWaitOutcome started = Launch(BatchScriptCommandLine(request_.scriptPath, style), mode);
+    const ShellWaitOutcome started =
+        Launch(BatchScriptCommandLine(request_.scriptPath, style), mode);
     if (!started.started()) return Stop("cannot start the script: " + started.error);
     return std::nullopt;
   }

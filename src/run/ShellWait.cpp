@@ -56,13 +56,15 @@ void Pause(std::chrono::milliseconds time) {
   // A quitting application runs no loop: the pause must still take its time.
 }
 
-// Waits until no process of the groups runs: SIGKILL for those that outlive the grace after SIGTERM.
+// Waits until no process of the groups runs: SIGKILL for those that outlive the grace after
+// SIGTERM.
 void WaitForGroupsEnd(const std::vector<std::int64_t>& groups) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   bool killed = false;
   const auto anyRuns = [&] {
-    return std::any_of(groups.begin(), groups.end(), [](std::int64_t g) { return ProcessGroupRuns(g); });
+    return std::any_of(groups.begin(), groups.end(),
+                       [](std::int64_t group) { return ProcessGroupRuns(group); });
   };
   while (anyRuns()) {
     const auto waited = Clock::now() - start;
