@@ -221,8 +221,11 @@ TEST(LayerOneMasking, NoiseUnderALoudToneGetsNoMoreBitsThanTheTone) {
     for (const int bits : {26 * 32 - 32 - 128, 12 * 32 - 32 - 128}) {
         const Layer1AllocationResult result = AllocateLayer1Bits(smr, 1, kSubbands, bits);
         EXPECT_LE(result.bitsUsed, bits);
-        for (int band = 0; band < kSubbands; ++band)
-            if (band != toneBand) EXPECT_LE(result.allocation[0][band], result.allocation[0][toneBand]) << "band " << band;
+        for (int band = 0; band < kSubbands; ++band) {
+            if (band != toneBand) {
+                EXPECT_LE(result.allocation[0][band], result.allocation[0][toneBand]) << "band " << band;
+            }
+        }
         EXPECT_LT(result.allocation[0][2], result.allocation[0][toneBand]);
     }
 }
