@@ -1,6 +1,8 @@
 // Making and recognising the encoders' hidden partial output names.
 #include "common/PartialOutputName.h"
 
+#include <string_view>
+
 namespace corvelle {
 namespace {
 
@@ -33,6 +35,21 @@ bool IsPartialOutputOf(const std::string& entryName, const std::string& outputFi
   const std::size_t dot = entryName.find('.', head.size());
   return dot != std::string::npos && dot < numbersEnd && AllDigits(entryName, head.size(), dot) &&
          AllDigits(entryName, dot + 1, numbersEnd);
+}
+
+std::string OutputNameOfPartial(const std::string& entryName) {
+  const std::string_view text(entryName);
+  const std::string_view suffix = kSuffix;
+  if (text.size() <= suffix.size() + 1 || text.front() != '.' || !text.ends_with(suffix))
+    return {};
+  std::string_view rest = text.substr(1, text.size() - 1 - suffix.size());  // NAME.PID.N
+  for (int dots = 0; dots < 2; ++dots) {
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    rest = rest.substr(0, dot);
+  }
+  std::string name(rest);
+  return IsPartialOutputOf(entryName, name) ? name : std::string();
 }
 
 }  // namespace corvelle

@@ -16,4 +16,8 @@ std::string PartialOutputName(const std::string& outputFileName, std::int64_t pr
 // True when entryName is a name that PartialOutputName gives for outputFileName.
 bool IsPartialOutputOf(const std::string& entryName, const std::string& outputFileName);
 
+// The output file name inside a partial name (".S~1.mp3.4711.0.part" gives "S~1.mp3"); empty
+// for any other name. An output name cut to 200 bytes comes back cut.
+std::string OutputNameOfPartial(const std::string& entryName);
+
 }  // namespace corvelle

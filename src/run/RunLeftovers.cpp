@@ -3,32 +3,12 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 
 #include "common/FileSpec.h"
 #include "common/PartialOutputName.h"
 
 namespace corvelle {
-namespace {
-
-// The output file name inside a partial name ".NAME.PID.N.part"; empty for any other name.
-std::string OutputNameInPartial(const std::string& entry) {
-  constexpr std::string_view kSuffix = ".part";
-  const std::string_view text(entry);
-  if (text.size() <= kSuffix.size() + 1 || text.front() != '.' || !text.ends_with(kSuffix))
-    return {};
-  std::string_view rest = text.substr(1, text.size() - 1 - kSuffix.size());  // NAME.PID.N
-  for (int dots = 0; dots < 2; ++dots) {
-    const std::size_t dot = rest.rfind('.');
-    if (dot == std::string_view::npos) return {};
-    rest = rest.substr(0, dot);
-  }
-  std::string name(rest);
-  return IsPartialOutputOf(entry, name) ? name : std::string();
-}
-
-}  // namespace
 
 void ClearRunLeftovers(const std::vector<EncodeJob>& jobs, const std::vector<bool>& delivered,
                        bool removeTemporaryOutputs, const RunFileSystem& files, PathStyle style) {
@@ -48,7 +28,7 @@ void ClearRunLeftovers(const std::vector<EncodeJob>& jobs, const std::vector<boo
   }
   for (const auto& [folder, names] : pending) {
     for (const std::string& entry : files.listFolder(folder)) {
-      const std::string output = OutputNameInPartial(entry);
+      const std::string output = OutputNameOfPartial(entry);
       if (output.empty() || names.count(output) == 0) continue;
       const std::string path = JoinFolderFile(folder, entry, style);
       // A writer that still holds it is not ours to judge (the locked limit was reached).

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/FileSpec.h"
+#include "common/PartialOutputName.h"
 #include "encoders/EncoderName.h"
 #include "encoders/FragmentTables.h"
 #include "run/BatchScript.h"
@@ -86,14 +88,22 @@ std::string ProgressCaption(const ProgressEstimate& estimate, const std::string&
   return std::to_string(estimate.Percent()) + " % \u00b7 " + caption;
 }
 
-RunProgress::RunProgress(std::size_t total, std::chrono::steady_clock::time_point start)
-    : total_(total), start_(start) {}
+RunProgress::RunProgress(std::size_t total, std::chrono::steady_clock::time_point start,
+                         PathStyle style)
+    : total_(total), start_(start), style_(style) {}
 
 void RunProgress::Start(const std::vector<EncodeJob>& jobs, std::size_t lanes,
                         ExpectedSize expected) {
   const std::size_t known = sources_.size();
   sources_.resize(jobs.size());
-  for (std::size_t i = known; i < jobs.size(); ++i) sources_[i].job = jobs[i];
+  for (std::size_t i = known; i < jobs.size(); ++i) {
+    sources_[i].job = jobs[i];
+    std::string folder;
+    dufile_SplitFileSpec(jobs[i].TempOutputPath, folder, sources_[i].outputName, style_);
+    // "/x.mp3" splits into "" and "x.mp3".
+    if (folder.empty() && style_ == PathStyle::Posix) folder.assign(1, '/');
+    if (i == 0) outputFolder_ = folder;
+  }
   expectedSize_ = std::move(expected);
   // The cursors go on where they stood unless the lanes change (the ACM menu's calls).
   if (cursors_.size() == std::max<std::size_t>(lanes, 1)) return;
@@ -108,7 +118,26 @@ void RunProgress::Start(const std::vector<EncodeJob>& jobs, std::size_t lanes,
 }
 
 bool RunProgress::Begun(const Source& source, const RunFileSystem& files) const {
-  return files.exists(source.job.TempOutputPath);
+  return partials_.count(source.outputName) > 0 || files.exists(source.job.TempOutputPath);
+}
+
+std::optional<std::uint64_t> RunProgress::WrittenSoFar(
+    const Source& source, const RunFileSystem& files,
+    std::optional<std::uint64_t> outputSize) const {
+  const auto partial = partials_.find(source.outputName);
+  if (partial == partials_.end()) return outputSize;
+  const std::optional<std::uint64_t> partialSize = files.fileSize(partial->second);
+  if (!outputSize || (partialSize && *partialSize > *outputSize)) return partialSize;
+  return outputSize;
+}
+
+void RunProgress::FindPartialOutputs(const RunFileSystem& files) {
+  partials_.clear();
+  for (const std::string& entry : files.listFolder(outputFolder_)) {
+    std::string output = OutputNameOfPartial(entry);
+    if (!output.empty())
+      partials_[std::move(output)] = JoinFolderFile(outputFolder_, entry, style_);
+  }
 }
 
 // The source at a position, the first unfinished one of its lane: how far it has come.
@@ -120,8 +149,9 @@ void RunProgress::Follow(std::size_t position, const RunFileSystem& files) {
   }
   const std::string& output = source.job.TempOutputPath;
   const std::optional<std::uint64_t> size = files.fileSize(output);
-  if (size && source.expected && *source.expected > 0) {
-    source.done = std::min(kMostWhileWriting, static_cast<double>(*size) /
+  const std::optional<std::uint64_t> written = WrittenSoFar(source, files, size);
+  if (written && source.expected && *source.expected > 0) {
+    source.done = std::min(kMostWhileWriting, static_cast<double>(*written) /
                                                   static_cast<double>(*source.expected));
   }
   const bool nearlyAll = !source.expected || (size && static_cast<double>(*size) >=
@@ -138,6 +168,9 @@ void RunProgress::Follow(std::size_t position, const RunFileSystem& files) {
 
 ProgressEstimate RunProgress::Update(const RunFileSystem& files,
                                      std::chrono::steady_clock::time_point now) {
+  const bool unfinished = std::any_of(cursors_.begin(), cursors_.end(),
+                                      [this](std::size_t cursor) { return cursor < sources_.size(); });
+  if (unfinished) FindPartialOutputs(files);
   for (std::size_t lane = 0; lane < cursors_.size(); ++lane) {
     std::size_t& cursor = cursors_[lane];
     while (cursor < sources_.size()) {

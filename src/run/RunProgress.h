@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "common/PathStyle.h"
 #include "encoders/EncoderOptionSet.h"
 #include "run/EncodeJob.h"
 #include "run/RunFileSystem.h"
@@ -42,13 +44,16 @@ std::string ProgressCaption(const ProgressEstimate& estimate, const std::string&
 
 // Follows the outputs of a run while its encoders run. Each lane runs its sources one after
 // another (LaneOf), so only the first unfinished source of each lane is looked at: a tick costs
-// a few file lookups per lane, however long the list. A source counts as finished once its
+// a few file lookups per lane and one listing of the output folder, however long the list. An
+// encoder writes its output where the run told it to, or (ours) under a hidden partial name
+// beside it until it is complete (PartialOutputName). A source counts as finished once its
 // output is complete (there, and no longer locked by its encoder) or once the next source of
-// its lane has begun. The one being written counts by the size of its output so far against its
+// its lane has begun. The one being written counts by the size written so far against its
 // expected size; where that size is not known, only finished sources count.
 class RunProgress {
  public:
-  RunProgress(std::size_t total, std::chrono::steady_clock::time_point start);
+  RunProgress(std::size_t total, std::chrono::steady_clock::time_point start,
+              PathStyle style = kNativePathStyle);
 
   // The encoders start on these sources (by position; those of an earlier call keep what is
   // known of them) in `lanes` lanes.
@@ -60,6 +65,7 @@ class RunProgress {
  private:
   struct Source {
     EncodeJob job;
+    std::string outputName;  // the file name of job.TempOutputPath
     bool asked = false;  // expected holds the answer
     std::optional<std::uint64_t> expected;
     double done = 0;  // 0 to 1
@@ -67,10 +73,17 @@ class RunProgress {
   };
 
   bool Begun(const Source& source, const RunFileSystem& files) const;
+  std::optional<std::uint64_t> WrittenSoFar(const Source& source, const RunFileSystem& files,
+                                            std::optional<std::uint64_t> outputSize) const;
+  void FindPartialOutputs(const RunFileSystem& files);
   void Follow(std::size_t position, const RunFileSystem& files);
 
   std::size_t total_;
   std::chrono::steady_clock::time_point start_;
+  PathStyle style_;
+  std::string outputFolder_;  // the run's outputs all lie in one folder
+  // This tick's partial outputs: the output's file name to the partial file's path.
+  std::unordered_map<std::string, std::string> partials_;
   std::vector<Source> sources_;
   std::size_t lanes_ = 1;
   ExpectedSize expectedSize_;

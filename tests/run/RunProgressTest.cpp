@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "common/PartialOutputName.h"
 #include "support/TempDir.h"
 #include "support/WavFixture.h"
 
@@ -104,6 +105,13 @@ struct StagedOutputs {
       if (found == files.end()) return std::nullopt;
       return found->second.first;
     };
+    fs.listFolder = [this](const std::string& folder) {
+      ++lookups;
+      std::vector<std::string> names;
+      for (const auto& [path, file] : files)
+        if (path.rfind(folder + "/", 0) == 0) names.push_back(path.substr(folder.size() + 1));
+      return names;
+    };
     fs.probe = [this](const std::string& path) {
       ++lookups;
       const auto found = files.find(path);
@@ -116,7 +124,7 @@ struct StagedOutputs {
 
 std::vector<EncodeJob> Jobs(int count) {
   std::vector<EncodeJob> jobs(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) jobs[static_cast<std::size_t>(i)].TempOutputPath = "o" + std::to_string(i);
+  for (int i = 0; i < count; ++i) jobs[static_cast<std::size_t>(i)].TempOutputPath = "/out/o" + std::to_string(i);
   return jobs;
 }
 
@@ -137,8 +145,8 @@ TEST(RunProgress, GrowingOutputsInTwoLanesRiseToTheWholeAndTellTheTimeLeft) {
   EXPECT_FALSE(now.left);
 
   // Lane 0 writes o0, lane 1 writes o1; both locked while they grow.
-  disk.files["o0"] = {500, true};
-  disk.files["o1"] = {300, true};
+  disk.files["/out/o0"] = {500, true};
+  disk.files["/out/o1"] = {300, true};
   now = progress.Update(files, start + seconds(8));
   EXPECT_EQ(now.finished, 0u);
   EXPECT_DOUBLE_EQ(now.fraction, 0.2);
@@ -146,21 +154,21 @@ TEST(RunProgress, GrowingOutputsInTwoLanesRiseToTheWholeAndTellTheTimeLeft) {
   EXPECT_EQ(*now.left, seconds(32));  // 8 s for a fifth: 32 s for the rest
 
   // o0 is complete and unlocked; lane 1 has moved on to o3, so o1 is done although locked.
-  disk.files["o0"] = {1010, false};
-  disk.files["o3"] = {100, true};
+  disk.files["/out/o0"] = {1010, false};
+  disk.files["/out/o3"] = {100, true};
   now = progress.Update(files, start + seconds(12));
   EXPECT_EQ(now.finished, 2u);
   EXPECT_DOUBLE_EQ(now.fraction, (1000 + 1000 + 100) / 4000.0);
   EXPECT_EQ(ProgressLine(now).substr(0, 18), "2 of 4 files \u00b7 52");
 
   // A locked output past its size is still written: never more than 99 % of it.
-  disk.files["o2"] = {2000, true};
-  disk.files["o3"] = {1000, false};
+  disk.files["/out/o2"] = {2000, true};
+  disk.files["/out/o3"] = {1000, false};
   now = progress.Update(files, start + seconds(16));
   EXPECT_EQ(now.finished, 3u);
   EXPECT_EQ(now.Percent(), 99);
 
-  disk.files["o2"] = {2000, false};
+  disk.files["/out/o2"] = {2000, false};
   now = progress.Update(files, start + seconds(17));
   EXPECT_EQ(now.finished, 4u);
   EXPECT_EQ(now.Percent(), 100);
@@ -172,14 +180,42 @@ TEST(RunProgress, GrowingOutputsInTwoLanesRiseToTheWholeAndTellTheTimeLeft) {
   EXPECT_EQ(disk.lookups, 0);
 }
 
+TEST(RunProgress, OurEncodersGrowAHiddenPartialOutputThatIsRenamedIntoPlaceAtTheEnd) {
+  StagedOutputs disk;
+  const RunFileSystem files = disk.System();
+  RunProgress progress(3, Clock::time_point{});
+  progress.Start(Jobs(3), 2, Always(1000));
+  const std::string partial0 = "/out/" + PartialOutputName("o0", 4711, 0);
+  const std::string partial1 = "/out/" + PartialOutputName("o1", 4712, 0);
+  disk.files[partial0] = {400, true};
+  disk.files[partial1] = {100, true};
+  disk.files["/out/.o2.x.part"] = {900, true};  // not ours: no process id and counter
+  ProgressEstimate now = progress.Update(files, Clock::time_point{});
+  EXPECT_EQ(now.finished, 0u);
+  EXPECT_DOUBLE_EQ(now.fraction, 500 / 3000.0);
+
+  // o0 complete under its name; lane 0 has begun o2, whose output is only a partial one yet.
+  disk.files.erase(partial0);
+  disk.files["/out/o0"] = {1000, false};
+  disk.files["/out/" + PartialOutputName("o2", 4713, 0)] = {200, true};
+  now = progress.Update(files, Clock::time_point{});
+  EXPECT_EQ(now.finished, 1u);
+  EXPECT_DOUBLE_EQ(now.fraction, (1000 + 100 + 200) / 3000.0);
+
+  // o1's encoder failed and left nothing: lane 1 has nothing after it, so it waits; a lane that
+  // moved on would have counted it as ended.
+  disk.files.erase(partial1);
+  EXPECT_EQ(progress.Update(files, Clock::time_point{}).finished, 1u);
+}
+
 TEST(RunProgress, WithoutAnExpectedSizeOnlyFinishedSourcesCount) {
   StagedOutputs disk;
   const RunFileSystem files = disk.System();
   RunProgress progress(3, Clock::time_point{});
   progress.Start(Jobs(3), 1, Always(std::nullopt));
-  disk.files["o0"] = {5000, true};
+  disk.files["/out/o0"] = {5000, true};
   EXPECT_EQ(progress.Update(files, Clock::time_point{} + seconds(5)).fraction, 0.0);
-  disk.files["o0"] = {5000, false};
+  disk.files["/out/o0"] = {5000, false};
   const ProgressEstimate now = progress.Update(files, Clock::time_point{} + seconds(6));
   EXPECT_EQ(now.finished, 1u);
   EXPECT_DOUBLE_EQ(now.fraction, 1.0 / 3.0);
@@ -192,10 +228,10 @@ TEST(RunProgress, SourcesStartedOneByOneKeepWhatIsKnownOfTheEarlierOnes) {
   const RunFileSystem files = disk.System();
   RunProgress progress(3, Clock::time_point{});
   progress.Start(Jobs(1), 1, Always(1000));
-  disk.files["o0"] = {1000, false};
+  disk.files["/out/o0"] = {1000, false};
   EXPECT_EQ(progress.Update(files, Clock::time_point{}).finished, 1u);
   progress.Start(Jobs(2), 1, Always(1000));
-  disk.files["o1"] = {500, true};
+  disk.files["/out/o1"] = {500, true};
   const ProgressEstimate now = progress.Update(files, Clock::time_point{});
   EXPECT_EQ(now.total, 3u);
   EXPECT_EQ(now.finished, 1u);
