@@ -1,5 +1,7 @@
 // Any bytes as a WAV file, encoded whole as Layer I, II or III with settings from the input: either a
-// complete MPEG stream at the output path, or a one-line error and no file left in the folder.
+// stream of whole frames with the asked header bits that decodes to the source's length, or a
+// one-line error and no file left in the folder.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "EncodeFile.h"
 #include "fuzz/FuzzSupport.h"
+#include "tools/Mp3Inspect.h"
 #include "wav/WaveFile.h"
 
 using namespace corvelle;
@@ -67,10 +70,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK(FolderEntries() == (std::set<std::string>{"source.wav", "out.mp3"}), "other files beside the output");
-  std::ifstream in(output, std::ios::binary);
-  unsigned char header[2] = {0, 0};
-  in.read(reinterpret_cast<char*>(header), 2);
-  FUZZ_CHECK(in && header[0] == 0xFF && (header[1] & 0xE0) == 0xE0,
-             "the output does not start with an MPEG frame: " + outcome.message);
+
+  // Every byte belongs to a frame, and each frame carries what was asked.
+  const test::FrameWalk walk = test::WalkFrames(output);
+  FUZZ_CHECK(!walk.frames.empty() && walk.bytesWalked == walk.fileSize,
+             std::to_string(walk.fileSize - walk.bytesWalked) + " bytes after the frames: " + outcome.message);
+  bool summary = false;
+  const test::FrameHeader* first = nullptr;
+  for (const test::FrameHeader& frame : walk.frames) {
+    summary = summary || frame.summaryFrame;
+    if (frame.summaryFrame) continue;
+    if (!first) first = &frame;
+    FUZZ_CHECK(frame.layer == settings.layer && frame.version == first->version &&
+                   frame.sampleRate == first->sampleRate && frame.crc == settings.crc &&
+                   frame.copyright == settings.copyright && frame.original == settings.original &&
+                   frame.privateBit == settings.privateBit,
+               "a frame's header differs from the settings: " + outcome.message);
+  }
+  FUZZ_CHECK(first != nullptr, "no audio frame: " + outcome.message);
+
+  // The stream decodes to the source's length, within two frames (the last frame's padding, and
+  // the one more frame that libmp3lame adds for its transform's overlap), and the encoder's
+  // delay where no summary frame tells the decoder to cut it. libmpg123 reads no stream of a single frame: it
+  // wants a second header to trust the first.
+  std::size_t audioFrames = 0;
+  for (const test::FrameHeader& frame : walk.frames) audioFrames += frame.summaryFrame ? 0 : 1;
+  if (audioFrames < 2) return 0;
+  const auto audio = test::Decode(output);
+  FUZZ_CHECK(audio.has_value() && audio->sampleRate == first->sampleRate &&
+                 audio->channels == (first->mode == test::kMono ? 1 : 2),
+             "the stream does not decode as its frames say: " + outcome.message);
+  const auto wave = OpenWave(source);
+  const int samplesPerFrame = settings.layer == 3 && first->version != 10 ? 576 : 1152;
+  // libmp3lame resamples by itself, and from a very low source rate its flush makes up to two
+  // frames of silence more than its summary frame counts (the lame program does the same).
+  const bool lameResamples = settings.layer == 3 && first->sampleRate != static_cast<int>(wave->Format().sampleRate);
+  const int allowance =
+      (lameResamples ? 5 : 2) * samplesPerFrame + (settings.layer == 3 && !summary ? 1105 : 0);
+  const double seconds = static_cast<double>(audio->Frames()) / audio->sampleRate;
+  const double sourceSeconds = static_cast<double>(wave->FrameCount()) / wave->Format().sampleRate;
+  FUZZ_CHECK(std::fabs(seconds - sourceSeconds) <= static_cast<double>(allowance) / audio->sampleRate,
+             std::to_string(seconds) + " s decoded from a source of " + std::to_string(sourceSeconds) +
+                 " s: " + outcome.message);
   return 0;
 }

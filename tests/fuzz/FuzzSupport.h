@@ -1,6 +1,7 @@
 // What the fuzz targets share: a private folder for the files they write and the property check.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,13 +12,15 @@
 #include <string_view>
 #include <system_error>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace corvelle::fuzz {
 
 // One folder per fuzzer process, removed when the run ends normally. It lies in memory
 // (/dev/shm) unless TMPDIR names another place: on a disk the file writes cost ten times more
-// than the code under test.
+// than the code under test. A run that stops at a crash (or a fork-mode worker that is ended)
+// leaves its folder; the next run removes the folders whose process is gone.
 class Folder {
 public:
   static const std::filesystem::path& Path() {
@@ -26,11 +29,14 @@ public:
   }
 
 private:
+  static constexpr std::string_view kPrefix = "corvelle-fuzz-";
+
   Folder() {
     std::error_code error;
     std::filesystem::path base = std::filesystem::temp_directory_path(error);
     if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0) base = "/dev/shm";
-    std::string pattern = (base / "corvelle-fuzz-XXXXXX").string();
+    RemoveLeftovers(base);
+    std::string pattern = (base / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       std::fprintf(stderr, "fuzz harness: cannot make a folder in %s\n", base.c_str());
       std::abort();
@@ -41,6 +47,21 @@ private:
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
+
+  // Folders named "corvelle-fuzz-<pid>-..." whose process no longer runs.
+  static void RemoveLeftovers(const std::filesystem::path& base) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.compare(0, kPrefix.size(), kPrefix) != 0) continue;
+      const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+      }
+    }
+  }
+
   std::filesystem::path path_;
 };
 
