@@ -203,6 +203,8 @@ void Form1::BuildEditor(QWidget* area) {
   for (const Genre& genre : GenreTable::ForList(GenreListOrder::Frondel).Entries())
     combo1_->addItem(ToQString(genre.name), static_cast<int>(genre.code));
   ResetGenre();
+  // The genre stands on the year's row, so the Tab key reaches it before the comment.
+  setTabOrder(boxes_[kYear], combo1_);
   command2_ = Button(frame1, QStringLiteral("Command2"), QStringLiteral("Remo&ve TAG"), 120, 2850,
                      1215, 375);
   command1_ = Button(frame1, QStringLiteral("Command1"), QStringLiteral("&Add TAG"), 2220, 2850,
