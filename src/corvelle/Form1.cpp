@@ -21,9 +21,9 @@
 #include <QTimer>
 
 
+#include "common/HomePage.h"
 #include "corvelle/EncodingRunController.h"
 #include "corvelle/Form2.h"
-#include "corvelle/HomePage.h"
 #include "corvelle/HomePageSign.h"
 #include "corvelle/MainAboutText.h"
 #include "corvelle/MainArtwork.h"

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "corvelle/HomePage.h"
+#include "common/HomePage.h"
 #include "corvelle/MainPictureBox.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PauseMs.h"

@@ -1,10 +1,13 @@
 // Frondel's About window.
 #include "frondel/Form2.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/HomePage.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colours.h"
 #include "widgets/Twips.h"
@@ -14,6 +17,13 @@ namespace corvelle::frondel {
 namespace {
 
 const QColor kRed{255, 0, 0};
+
+// The tool set's page where this program finds it (installed beside it, or in the source tree).
+QString HomePageAddress() {
+  const std::filesystem::path page =
+      HomePagePath(QCoreApplication::applicationDirPath().toStdString());
+  return QUrl::fromLocalFile(QString::fromStdString(page.string())).toString();
+}
 
 QLabel* Line(QWidget* parent, const QString& name, const QString& text, const QColor& colour,
              const QFont& font) {
@@ -60,7 +70,7 @@ Form2::Form2(QWidget* owner)
                         kWhite, ApplicationFont()));
   lines->addStretch();
   lines->addWidget(Line(this, QStringLiteral("Label5"),
-                        QStringLiteral("file://") + QStringLiteral(CORVELLE_HOME_PAGE), kRed,
+                        HomePageAddress(), kRed,
                         ApplicationFont()));
   lines->addWidget(Line(this, QStringLiteral("Label6"),
                         QStringLiteral("Questions and reports: the tool set's issue tracker"),

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,18 @@ TEST_F(FrondelTest, EveryControlAtItsPlaceWithItsCaption) {
   EXPECT_EQ(menus.front()->text(), "&?");
   ASSERT_EQ(menus.front()->menu()->actions().size(), 1);
   EXPECT_EQ(menus.front()->menu()->actions().front()->text(), "&About");
+}
+
+TEST_F(FrondelTest, TheTabKeyWalksTheEditorInReadingOrder) {
+  Open();
+  QStringList walked;
+  QWidget* widget = Find("Text1");
+  while (walked.size() < 8) {
+    if (widget->focusPolicy() & Qt::TabFocus) walked << widget->objectName();
+    widget = widget->nextInFocusChain();
+  }
+  EXPECT_EQ(walked.join(' ').toStdString(),
+            "Text1 Text2 Text3 Text4 Combo1 Text5 Command2 Command1");
 }
 
 TEST_F(FrondelTest, WithoutSettingsTheToolOpensOnTheHomeFolderWithTitleAloneAfterOneTick) {
@@ -483,6 +496,10 @@ TEST_F(FrondelTest, AboutOpensWithoutBlockingAndClosesWithTheMainWindow) {
   EXPECT_EQ(form2->size(), QSize(Twips::toPx(5550), Twips::toPx(3960)));
   EXPECT_EQ(FindNamed<QLabel>(form2, "Label2")->text(), "Frondel 1.1");
   EXPECT_TRUE(FindNamed<QLabel>(form2, "Label4")->text().startsWith("Note: to be able to play"));
+  // The home page line names the page where this program finds it.
+  const QUrl page(FindNamed<QLabel>(form2, "Label5")->text());
+  EXPECT_TRUE(page.isLocalFile());
+  EXPECT_TRUE(fs::is_regular_file(page.toLocalFile().toStdString())) << page.toString().toStdString();
   // A second click brings the same window forward.
   about->trigger();
   EXPECT_EQ(form_->About(), form2.data());

@@ -1,5 +1,5 @@
 // The home page's place, from the install layout and the source tree that the build names.
-#include "corvelle/HomePage.h"
+#include "common/HomePage.h"
 
 #include <system_error>
 
