@@ -216,9 +216,10 @@ void EncodingRunController::StartProgress(const std::vector<EncodeJob>& jobs, st
   // The clock starts with the first encoder; the ACM menu's later calls keep it.
   if (!progress_)
     progress_ = std::make_unique<RunProgress>(listCount_, std::chrono::steady_clock::now());
-  progress_->Start(jobs, lanes, [encoderName, options](const EncodeJob& job) {
-    return ExpectedOutputBytes(job, encoderName, options);
-  });
+  progress_->Start(jobs, ProgressLanes(encoderName, lanes),
+                   [encoderName, options](const EncodeJob& job) {
+                     return ExpectedOutputBytes(job, encoderName, options);
+                   });
   progressTimer_->start();
 }
 

@@ -71,6 +71,12 @@ std::optional<std::uint64_t> ExpectedOutputBytes(const EncodeJob& job,
   return static_cast<std::uint64_t>(seconds * static_cast<double>(*bits) / 8.0);
 }
 
+std::size_t ProgressLanes(const std::string& encoderName, std::size_t scriptLanes,
+                          unsigned processingUnits) {
+  if (KindOf(encoderName) != EncoderKind::BladeEnc) return scriptLanes;
+  return std::max<std::size_t>(processingUnits, 1);
+}
+
 int ProgressEstimate::Percent() const {
   if (total > 0 && finished >= total) return 100;
   return std::clamp(static_cast<int>(std::floor(fraction * 100.0)), 0, 99);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,11 @@ std::optional<std::uint64_t> ExpectedOutputBytes(const EncodeJob& job,
 
 // The expected output size of a planned source, asked once for each when it is first looked at.
 using ExpectedSize = std::function<std::optional<std::uint64_t>(const EncodeJob& job)>;
+
+// How many sources are written at once, for following them: the script's lanes, except for
+// BladeEnc, whose one command encodes its sources in list order on every processing unit.
+std::size_t ProgressLanes(const std::string& encoderName, std::size_t scriptLanes,
+                          unsigned processingUnits = std::thread::hardware_concurrency());
 
 struct ProgressEstimate {
   std::size_t finished = 0;  // outputs complete

@@ -74,6 +74,12 @@ TEST(RunProgress, TheExpectedSizeIsThePlayingTimeAtTheChosenBitrate) {
   EXPECT_EQ(ExpectedOutputBytes(renamed, "Fraunhofer L3ENC", EncoderOptionSet{}), std::nullopt);
 }
 
+TEST(RunProgress, BladeEncIsFollowedOnEveryProcessingUnit) {
+  EXPECT_EQ(ProgressLanes("Blade's MP3 Encoder", 1, 6), 6u);
+  EXPECT_EQ(ProgressLanes("Blade's MP3 Encoder", 1, 0), 1u);
+  EXPECT_EQ(ProgressLanes("Fraunhofer L3ENC", 4, 6), 4u);
+}
+
 TEST(RunProgress, TheLineCountsFilesPercentAndTimeLeft) {
   const struct {
     ProgressEstimate estimate;
