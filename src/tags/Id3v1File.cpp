@@ -114,7 +114,14 @@ TagResult RemoveTag(const std::string& path, TagMode mode) {
     if (mode == TagMode::Replace) result.outcome = TagOutcome::TooShort;
     return result;
   }
-  if (WriteBytesAt(path, *length - kTagBlockSize, kBlankBlock)) result.outcome = TagOutcome::Removed;
+  // The window's read may be old: a file that has no tag now (rewritten by another program since)
+  // keeps its last 128 bytes, which are audio.
+  const std::optional<std::string> marker =
+      ReadBytesAt(path, std::ios::out, *length - kTagBlockSize, kTagMarkerSize);
+  if (!marker) return result;
+  if (HasTagMarker(*marker) && !WriteBytesAt(path, *length - kTagBlockSize, kBlankBlock))
+    return result;
+  result.outcome = TagOutcome::Removed;
   return result;
 }
 

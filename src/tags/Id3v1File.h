@@ -32,8 +32,9 @@ TagResult ReadTag(const std::string& path);
 // old one, so a failed append leaves the file as it was, old tag included.
 TagResult WriteTag(const std::string& path, const Id3v1Tag& typed, TagMode mode);
 
-// Overwrites the last 128 bytes with blanks in place, without looking at them first; the
-// length stays. Removed, TooShort (Replace mode, under 128 bytes) or Failed.
+// Overwrites the tag's 128 bytes with blanks in place; the length stays. A file without a tag is
+// left as it is (Removed: it has none afterwards either). Removed, TooShort (Replace mode, under
+// 128 bytes) or Failed.
 TagResult RemoveTag(const std::string& path, TagMode mode);
 
 }  // namespace corvelle

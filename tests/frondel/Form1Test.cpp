@@ -345,6 +345,14 @@ TEST_F(FrondelTest, RemoveTagBlanksTheBlockAndShowsTheFileNameAsTitle) {
   EXPECT_FALSE(Enabled("Command4"));
   EXPECT_FALSE(Locked("Text1"));
 
+  // Rewritten without a tag by another program since the click: its last bytes are audio.
+  Mp3("song.mp3", Block("Song"));
+  Select({"song.mp3"});
+  fixture::WriteMp3File(path, 600);
+  Press("Command2");
+  EXPECT_EQ(fixture::ReadFileBytes(path), fixture::Mp3AudioBytes(600));
+  EXPECT_EQ(Box("Text1"), "song.mp3");
+
   // A file gone since the click: "Access denied!", the buttons as after any removal.
   Select({"song.mp3"});
   fs::remove(path);

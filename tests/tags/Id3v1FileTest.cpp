@@ -119,6 +119,13 @@ TEST_F(Id3v1File, RemoveBlanksInPlace) {
   EXPECT_EQ(ReadTag(path).outcome, TagOutcome::NoTag);
 }
 
+TEST_F(Id3v1File, RemoveLeavesTheLastBytesOfAFileWithoutATagAlone) {
+  const std::string path = Mp3(300, TagBlockBytes("tag", "Old", "", "", "", "", 3));
+  const std::string before = ReadFileBytes(path);
+  EXPECT_EQ(RemoveTag(path, TagMode::Replace).outcome, TagOutcome::Removed);
+  EXPECT_EQ(ReadFileBytes(path), before);
+}
+
 TEST_F(Id3v1File, NeverShortensAFile) {
   const std::size_t length = 1000;
   const std::string path = Mp3(length);
