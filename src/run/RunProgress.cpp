@@ -24,6 +24,8 @@ constexpr double kMostWhileWriting = 0.99;
 // The time left is told once this much of the work, and this much time, lie behind.
 constexpr double kLeastShareForTime = 0.02;
 constexpr std::chrono::seconds kLeastTimeForTime{1};
+// "Mono" in TOMPG's mode list Combo4.
+constexpr int kTompgMonoPosition = 3;
 
 // The bitrate in bit/s the options give the encoder; the bitrate lists show kbit/s.
 std::optional<std::uint64_t> BitsPerSecond(EncoderKind kind, const EncoderOptionSet& options,
@@ -35,9 +37,10 @@ std::optional<std::uint64_t> BitsPerSecond(EncoderKind kind, const EncoderOption
   const std::string_view shown = table->entries[static_cast<std::size_t>(*position)].shown;
   std::uint64_t kbps = 0;
   for (char digit : shown) kbps = kbps * 10 + static_cast<std::uint64_t>(digit - '0');
-  // TOMPG counts its bitrate per channel; its mode "-M3" makes one channel of any source.
+  // TOMPG counts its bitrate per channel; its mode "Mono" makes one channel of any source.
   if (kind == EncoderKind::Tompg) {
-    const unsigned streamChannels = options.TompgMode == "-M3" ? 1 : std::min(channels, 2u);
+    const bool mono = EntryPosition(kCombo4Entries, options.TompgMode) == kTompgMonoPosition;
+    const unsigned streamChannels = mono ? 1 : std::min(channels, 2u);
     kbps *= std::max(streamChannels, 1u);
   }
   return kbps * 1000;
