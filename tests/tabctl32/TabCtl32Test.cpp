@@ -114,6 +114,9 @@ TEST_F(TabCtl32Test, RegisterTwiceThenUnregisterTwice) {
   }
   EXPECT_NE(ReadAll(data_ / Programs().front().desktopFile).find("\nMimeType=audio/x-wav;\n"),
             std::string::npos);
+  // Frondel opens no file it is given: claiming MP3 files would make it the program that "&Play
+  // MP3" (the shell's open) starts where no player is chosen, in place of the user's player.
+  EXPECT_EQ(ReadAll(data_ / "applications/mimeinfo.cache").find("audio/mpeg"), std::string::npos);
 
   // Again: the same files, and no temporary one left behind.
   auto first = FilesBelow(data_);
