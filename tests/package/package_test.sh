@@ -1,10 +1,10 @@
 #!/bin/sh
-# usage: package_test.sh CPACK BUILD_DIR CALL_TABCTL32 PROGRAM...
+# usage: package_test.sh CPACK BUILD_DIR SOURCE_DIR CONFIGURED_DATA_DIR CALL_TABCTL32 PROGRAM...
 # Builds the .deb, checks its contents and dependencies, unpacks it with dpkg -x into a
 # temporary root and runs every installed program's --version from there.
 set -eu
-cpack=$1 build=$2 call=$3
-shift 3
+cpack=$1 build=$2 source=$3 configured_data=$4 call=$5
+shift 5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -40,6 +40,17 @@ for program in "$@"; do
   out=$("$root/usr/bin/$program" --version) || fail "$program --version"
   echo "$out"
   case "$out" in "$program "*"Corvelle tool set"*) ;; *) fail "$program --version said: $out" ;; esac
+done
+
+# Nothing installed names the folders it was built from, nor the configured prefix's data folder
+# (the package lives under /usr whatever the build was configured for).
+for file in $(find "$root" -type f); do
+  for folder in "$source/" "$build/" "$configured_data/"; do
+    [ "$configured_data" != /usr/share ] || [ "$folder" != "$configured_data/" ] || continue
+    if strings -a "$file" | grep -qF "$folder"; then
+      fail "${file#$root} names $folder: $(strings -a "$file" | grep -F "$folder" | head -3 | tr '\n' ' ')"
+    fi
+  done
 done
 
 # Ostrel finds the library through its own run path, relative to the installed bin folder.
