@@ -35,7 +35,8 @@ for target in $targets; do
     { echo "fuzz_$target was not built: is clang with libFuzzer installed?" >&2; exit 1; }
 done
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# A smaller quarantine of freed memory keeps eight targets at once near 100 MB each, not 400.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=32}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 pids=""
 [ "$seconds" -gt 0 ] || set --  # coverage only
