@@ -221,6 +221,13 @@ RegistrationStatus BuildRegistrationFiles(
 
 RegistrationStatus WriteRegistration(const fs::path& dataFolder,
                                      const std::vector<RegistrationFile>& files) {
+  for (const RegistrationFile& file : files) {
+    const fs::path target = dataFolder / file.relativePath;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (fs::exists(status) && !(fs::is_regular_file(fs::status(target, error)) && CarriesMark(target)))
+      return kForeignFileInTheWay;
+  }
   std::vector<fs::path> madeFolders;
   std::vector<PreparedFile> prepared;
   for (const RegistrationFile& file : files) {

@@ -21,7 +21,8 @@ enum RegistrationStatus : std::int32_t {
   kFileNotWritten = 4,     // a file or folder could not be made; nothing was changed
   kFileNotReplaced = 5,    // a prepared file could not be put in place
   kFileNotRemoved = 6,     // a registered file could not be removed
-  kUnusableProgramPath = 7 // a program path that no desktop entry can hold (a line break)
+  kUnusableProgramPath = 7, // a program path that no desktop entry can hold (a line break)
+  kForeignFileInTheWay = 8  // a file of our name that registering did not write; nothing was changed
 };
 
 // One program of the tool set that gets a menu entry: its file name, its desktop entry's and
@@ -63,7 +64,8 @@ RegistrationStatus BuildRegistrationFiles(
     std::vector<RegistrationFile>& files);
 
 // Writes the files below dataFolder: every file is prepared under a temporary name first and
-// only put in place when all are ready, so a failure leaves no half-written entry.
+// only put in place when all are ready, so a failure leaves no half-written entry. A file of the
+// same name without the mark (the user's own, or another program's) is never replaced.
 RegistrationStatus WriteRegistration(const std::filesystem::path& dataFolder,
                                      const std::vector<RegistrationFile>& files);
 

@@ -141,13 +141,24 @@ TEST_F(TabCtl32Test, RegisterTwiceThenUnregisterTwice) {
   EXPECT_NE(unregisterServer_(), 0);  // nothing registered any more
 }
 
-// A file of ours that the user has put there by hand, without the mark, is not ours to remove.
-TEST_F(TabCtl32Test, UnregisteringLeavesUnmarkedFilesOfTheSameName) {
+// A file of our name that registering did not write (the user's own copy of an entry, or
+// another program's) is neither removed nor replaced: registering then changes nothing at all.
+TEST_F(TabCtl32Test, UnmarkedFilesOfOurNamesAreNotOurs) {
   const Program corvelle = Programs().front();
+  const std::string mine = "[Desktop Entry]\nType=Application\nName=Mine\nExec=corvelle --mine\n";
   fs::create_directories((data_ / corvelle.desktopFile).parent_path());
-  std::ofstream(data_ / corvelle.desktopFile) << "[Desktop Entry]\nType=Application\nName=Mine\nExec=corvelle\n";
+  std::ofstream(data_ / corvelle.desktopFile) << mine;
   EXPECT_NE(unregisterServer_(), 0);
-  EXPECT_TRUE(fs::exists(data_ / corvelle.desktopFile));
+  EXPECT_NE(registerServer_(), 0);
+  EXPECT_EQ(FilesBelow(data_), (std::map<std::string, std::string>{{corvelle.desktopFile, mine}}));
+  EXPECT_NE(unregisterServer_(), 0);
+  EXPECT_EQ(ReadAll(data_ / corvelle.desktopFile), mine);
+
+  // A folder of our icon's name is in the way too, and nothing is put in place before it.
+  fs::remove(data_ / corvelle.desktopFile);
+  fs::create_directories(data_ / Programs().back().iconFile);
+  EXPECT_NE(registerServer_(), 0);
+  EXPECT_TRUE(FilesBelow(data_).empty());
 }
 
 // The library copied into an install's layout below root, with a stand-in corvelle in its bin
