@@ -71,7 +71,11 @@ std::string RenameFileName(std::string_view stem, unsigned long long suffix,
                            std::size_t nameLimit) {
   const std::string end = (suffix == 0 ? std::string() : "_" + std::to_string(suffix)) + ".mp3";
   const std::size_t room = nameLimit > end.size() ? nameLimit - end.size() : 0;
-  return std::string(Utf8PrefixWithin(stem, room)) + end;
+  std::string kept(Utf8PrefixWithin(stem, room));
+  // A name that starts with a dot is hidden here: the renamed file would vanish from the lists.
+  if (room > 0 && kept.empty()) kept = "_";
+  if (!kept.empty() && kept.front() == '.') kept.front() = '_';
+  return kept + end;
 }
 
 std::string PreviewName(const RenamePattern& pattern, std::size_t nameLimit) {

@@ -29,7 +29,8 @@ inline constexpr std::size_t kCommonNameLimit = 255;
 
 // The name of a stem with its counter suffix ("_1", "_2" ...; none for 0) and ".mp3", the stem
 // cut at a whole character so that the name takes at most nameLimit bytes (NAME_MAX of the
-// folder). The renamer and the preview both name files through this.
+// folder); an empty stem or one that starts with "." starts with "_" instead, so that the file
+// never becomes hidden. The renamer and the preview both name files through this.
 std::string RenameFileName(std::string_view stem, unsigned long long suffix,
                            std::size_t nameLimit = kCommonNameLimit);
 

@@ -70,6 +70,10 @@ TEST(RenameFileName, CutsTheStemAtAWholeCharacterToFitTheNameLimit) {
       {"\u00E9\u00E9\u00E9", 0, 7, "\u00E9.mp3"},
       {"\u20AC\u20AC", 1, 10, "\u20AC_1.mp3"},
       {"stem", 0, 3, ".mp3"},
+      // Never a hidden name.
+      {".x", 0, 255, "_x.mp3"},
+      {"..x", 2, 255, "_.x_2.mp3"},
+      {"", 0, 255, "_.mp3"},
   };
   for (const auto& c : cases) EXPECT_EQ(RenameFileName(c.stem, c.suffix, c.limit), c.name) << c.stem;
 }
