@@ -14,6 +14,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/Utf8.h"
 #include "tabctl32/ShippedData.h"
 
 extern char** environ;
@@ -39,6 +40,14 @@ std::string EscapeString(std::string_view text) {
 bool HasControlCharacter(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// A desktop entry is UTF-8 text, so only a path in well-formed UTF-8 can be written into one.
+bool IsUtf8(std::string_view text) {
+  char32_t cp = 0;
+  for (std::size_t pos = 0; pos < text.size();)
+    if (!NextUtf8CodePoint(text, pos, cp)) return false;
+  return true;
 }
 
 // The shipped entry with Exec and TryExec naming the program's full path, and the mark as the
@@ -173,7 +182,8 @@ std::optional<fs::path> UserDataFolder() {
 }
 
 std::optional<std::string> DesktopExecValue(const std::string& programPath) {
-  if (programPath.empty() || HasControlCharacter(programPath)) return std::nullopt;
+  if (programPath.empty() || HasControlCharacter(programPath) || !IsUtf8(programPath))
+    return std::nullopt;
   const bool plain = std::all_of(programPath.begin(), programPath.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            std::string_view("/._+-,").find(c) != std::string_view::npos ||

@@ -21,7 +21,7 @@ enum RegistrationStatus : std::int32_t {
   kFileNotWritten = 4,     // a file or folder could not be made; nothing was changed
   kFileNotReplaced = 5,    // a prepared file could not be put in place
   kFileNotRemoved = 6,     // a registered file could not be removed
-  kUnusableProgramPath = 7, // a program path that no desktop entry can hold (a line break)
+  kUnusableProgramPath = 7, // a program path that no desktop entry can hold (a line break, not UTF-8)
   kForeignFileInTheWay = 8  // a file of our name that registering did not write; nothing was changed
 };
 
@@ -49,7 +49,8 @@ struct RegistrationFile {
 std::optional<std::filesystem::path> UserDataFolder();
 
 // The value of a desktop entry's Exec key that starts exactly this program file, quoted and
-// escaped where the path needs it; nullopt for a path with a control character.
+// escaped where the path needs it; nullopt for a path with a control character or one that is
+// not UTF-8.
 std::optional<std::string> DesktopExecValue(const std::string& programPath);
 
 // The line every registered file carries, so that unregistering removes only files that

@@ -24,6 +24,12 @@ TEST(DesktopExecValue, QuotesAndEscapesWhatThePathNeeds) {
       {"/a\nb/corvelle", std::nullopt},
       {"/a\tb/corvelle", std::nullopt},
       {"", std::nullopt},
+      // A desktop entry is UTF-8: a path in another encoding cannot be written into one.
+      {"/caf\xc3\xa9/corvelle", "/caf\xc3\xa9/corvelle"},
+      {"/caf\xe9/corvelle", std::nullopt},
+      {"/a\xc3/corvelle", std::nullopt},
+      {"/a\xed\xa0\x80/corvelle", std::nullopt},  // a UTF-16 surrogate
+      {"/a\xc0\xaf/corvelle", std::nullopt},      // an overlong "/"
   };
   for (const auto& c : cases) EXPECT_EQ(DesktopExecValue(c.path), c.value) << c.path;
 }
