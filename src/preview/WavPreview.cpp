@@ -43,7 +43,9 @@ void WavPreview::Timer2_Timer() {
   const float fraction = static_cast<float>(position) / static_cast<float>(length);
   if (fraction != 1.0f) {
     positionBar_ = std::max(positionBar_, std::clamp(fraction, 0.0f, 1.0f));
-    label_ = std::to_string(std::lround(fraction * 100.0f)) + "%";
+    // The percentage of the single fraction itself: multiplied in single precision, a
+    // fraction just below a half percent (57 of 200 ms is 0.28499999) would round up.
+    label_ = std::to_string(std::lround(static_cast<double>(fraction) * 100.0)) + "%";
     if (caption_ == kPlayWavCaption) caption_ = kStopCaption;
     return;
   }

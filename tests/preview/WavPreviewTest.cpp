@@ -148,6 +148,33 @@ TEST(WavPreview, PlayThenTicksFollowThePositionAndTheBarOnlyGrows) {
   EXPECT_FLOAT_EQ(preview.PositionBar(), 0.0f);
 }
 
+// The label is the single-precision fraction as a whole percentage, halves rounded up.
+TEST(WavPreview, TheLabelRoundsTheSingleFractionToAWholePercentage) {
+  struct Case {
+    const char* position;
+    const char* length;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"57", "200", "28%"},    // 0.285 is 0.28499999 in single precision
+      {"3", "200", "1%"},      // 0.015 is 0.01499999
+      {"1", "8", "13%"},       // 0.125 exactly: the half rounds up
+      {"1003", "2000", "50%"},
+      {"0", "1000", "0%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.position) + " of " + c.length);
+    StoredVolume volume;
+    ScriptedDevice media;
+    WavPreview preview(media, volume);
+    preview.Command8_Click(CursorFile);
+    media.length = c.length;
+    media.position = c.position;
+    preview.Timer2_Timer();
+    EXPECT_EQ(preview.Label10(), c.label);
+  }
+}
+
 TEST(WavPreview, TheEndOfTheFileClosesTheDeviceAndShowsIdle) {
   StoredVolume volume;
   ScriptedDevice media;
