@@ -5,14 +5,24 @@ namespace corvelle {
 
 std::string QuoteArgument(const std::string& argument, PathStyle style) {
   if (style == PathStyle::Windows) return argument;
-  std::string quoted = "'";
+  if (argument.empty()) return "''";
+  // Each run of other characters in single quotes, each ' as \'. No empty '' is written: glibc's
+  // wordexp, which starts our programs, splits a word that opens with one ("''\''a'" gives ""
+  // and "'a").
+  std::string quoted;
+  bool open = false;
   for (char c : argument) {
-    if (c == '\'')
-      quoted += "'\\''";
-    else
+    if (c == '\'') {
+      if (open) quoted += '\'';
+      open = false;
+      quoted += "\\'";
+    } else {
+      if (!open) quoted += '\'';
+      open = true;
       quoted += c;
+    }
   }
-  quoted += '\'';
+  if (open) quoted += '\'';
   return quoted;
 }
 

@@ -4,9 +4,42 @@
 #include <wordexp.h>
 
 namespace corvelle {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// glibc's wordexp splits a word that opens with an empty quoted string and goes on: "''x" gives
+// "" and "x", where the shell forms the one word "x". Such a line is refused, not split wrongly.
+bool OpensAWordWithEmptyQuotes(const std::string& line) {
+  bool wordStart = true;
+  char quote = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      else if (quote == '"' && c == '\\') ++i;
+      continue;
+    }
+    if (IsBlank(c)) {
+      wordStart = true;
+      continue;
+    }
+    if (wordStart && (c == '\'' || c == '"') && i + 2 < line.size() && line[i + 1] == c &&
+        !IsBlank(line[i + 2]))
+      return true;
+    wordStart = false;
+    if (c == '\\') ++i;
+    else if (c == '\'' || c == '"') quote = c;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::variant<std::vector<std::string>, CommandWordsError> SplitCommandLine(
     const std::string& commandLine) {
+  if (OpensAWordWithEmptyQuotes(commandLine))
+    return CommandWordsError{"a word that begins with an empty quoted string in the command line"};
   wordexp_t words{};
   const int result = wordexp(commandLine.c_str(), &words, WRDE_NOCMD);
   switch (result) {

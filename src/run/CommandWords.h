@@ -14,8 +14,9 @@ struct CommandWordsError {
 
 // The words of commandLine as /bin/sh would form them (quotes, backslashes, blanks), without
 // running any shell: a command substitution, an unquoted newline, ";", "|", "&", "<", ">",
-// parenthesis or brace, or an unmatched quote is refused rather than run. A line of blanks
-// gives no words.
+// parenthesis or brace, or an unmatched quote is refused rather than run; so is a word that
+// begins with an empty quoted string ('' or "") and goes on, which wordexp would split in two.
+// A line of blanks gives no words.
 std::variant<std::vector<std::string>, CommandWordsError> SplitCommandLine(
     const std::string& commandLine);
 

@@ -90,10 +90,11 @@ TEST(QuoteArgument, PosixQuotingSurvivesTheShell) {
   EXPECT_EQ(QuoteArgument("/a b", PathStyle::Posix), "'/a b'");
   EXPECT_EQ(QuoteArgument("it's", PathStyle::Posix), "'it'\\''s'");
   EXPECT_EQ(QuoteArgument("", PathStyle::Posix), "''");
+  EXPECT_EQ(QuoteArgument("'a'", PathStyle::Posix), "\\''a'\\'");  // no empty '' at either end
 
   // Hand the quoted words to a real shell and read back what arrived.
   const std::string hostile[] = {"a b", "q'uote", "semi;colon", "$(touch /tmp/corvelle_pwned)",
-                                 "new\nline", "back\\slash", "`tick`", "*"};
+                                 "new\nline", "back\\slash", "`tick`", "*", "'lead", "trail'", "''"};
   const fixture::TempDir tempDir;
   const auto out = tempDir / "quote_out";
   for (const auto& word : hostile) {

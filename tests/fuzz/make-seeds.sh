@@ -1,6 +1,8 @@
 #!/bin/sh
-# Writes the WAV and MP3 seeds of the fuzz corpora with sox and lame. (The settings seeds are kept
-# as they are: Corvelle's own save of its defaults, a hand-edited file and a Frondel-style one.)
+# Writes the WAV and MP3 seeds of the fuzz corpora with sox and lame. (The other seeds are kept as
+# they are: for settings Corvelle's own save of its defaults, a hand-edited file and a
+# Frondel-style one; for media the command texts; for command three encoders' options and paths,
+# as the fuzzer's FuzzedDataProvider reads them: texts ended by a backslash, the choices last.)
 # Run from anywhere; it replaces the files it writes.
 set -eu
 corpus="$(cd "$(dirname "$0")" && pwd)/corpus"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CommandQuoting.h"
+
 namespace corvelle {
 namespace {
 
@@ -18,6 +20,7 @@ TEST(SplitCommandLine, FormsTheWordsTheShellWould) {
       {"\"double quoted\" back\\ slash -outdir='/mp3/'", {"double quoted", "back slash",
                                                           "-outdir=/mp3/"}},
       {"   ", {}},
+      {"\\''a' 'b'\\' '' \"\"", {"'a", "b'", "", ""}},  // quotes at a word's ends, empty words
   };
   for (const auto& c : cases) {
     const auto split = SplitCommandLine(c.line);
@@ -29,6 +32,27 @@ TEST(SplitCommandLine, FormsTheWordsTheShellWould) {
 TEST(SplitCommandLine, RefusesWhatWouldRunMoreThanTheProgram) {
   for (const char* line : {"enc a; rm b", "enc $(rm b)", "enc `rm b`", "enc | tee", "enc > f",
                            "enc &", "enc 'unmatched"}) {
+    const auto split = SplitCommandLine(line);
+    ASSERT_TRUE(std::holds_alternative<CommandWordsError>(split)) << line;
+    EXPECT_FALSE(std::get<CommandWordsError>(split).reason.empty());
+  }
+}
+
+// What the run quotes comes back as the same words, quotes at the ends included.
+TEST(SplitCommandLine, GivesBackQuotedArgumentsWhole) {
+  const Words words{"'lead", "trail'", "''", "", "it's", "a b;c", "$(x)"};
+  std::string line = "enc";
+  for (const std::string& word : words) line += ' ' + QuoteArgument(word, PathStyle::Posix);
+  const auto split = SplitCommandLine(line);
+  ASSERT_TRUE(std::holds_alternative<Words>(split)) << line;
+  Words expected{"enc"};
+  expected.insert(expected.end(), words.begin(), words.end());
+  EXPECT_EQ(std::get<Words>(split), expected) << line;
+}
+
+// wordexp gives two words for each of these ("" and the rest), the shell one.
+TEST(SplitCommandLine, RefusesAWordOpeningWithEmptyQuotesRatherThanSplitItWrongly) {
+  for (const char* line : {"enc ''\\''a'", "enc \"\"x", "''x", "enc a\t''\"\""}) {
     const auto split = SplitCommandLine(line);
     ASSERT_TRUE(std::holds_alternative<CommandWordsError>(split)) << line;
     EXPECT_FALSE(std::get<CommandWordsError>(split).reason.empty());
