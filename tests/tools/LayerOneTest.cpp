@@ -334,5 +334,49 @@ TEST_F(LayerOneQuality, SweepTonesAndPinkNoiseComeBackClean) {
     }
 }
 
+
+// Joint stereo chosen frame by frame codes a band once for both channels only where that keeps
+// the sound: a 6 kHz tone and noise in opposite phase on the two channels (their sum is silent
+// there) must come back about as well as in plain stereo, while channels that differ only in
+// level still share their upper bands.
+TEST_F(LayerOneQuality, JointStereoCodesBandsJointlyOnlyWhereThatKeepsTheSound) {
+    const int rate = 44100;
+    const struct {
+        const char* what;
+        float rightOfUpper;  // the right channel's upper part: this times the left's
+        bool expectJointFrames;
+    } cases[] = {{"opposite phase", -1.0f, false}, {"softer right", 0.5f, true}};
+    for (const auto& c : cases) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> white(-1.0f, 1.0f);
+        std::vector<float> samples(2 * 2 * rate);
+        float noise = 0;
+        for (std::size_t i = 0; i < samples.size() / 2; ++i) {
+            noise = 0.5f * noise + 0.5f * white(random);
+            const auto common = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 300.0 * i / rate));
+            const float upper = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 6000.0 * i / rate)) + 0.1f * noise;
+            samples[2 * i] = common + upper;
+            samples[2 * i + 1] = common + c.rightOfUpper * upper;
+        }
+        const std::string source = WriteSamples(dir / "in.wav", 2, rate, samples);
+        double snr[2] = {};
+        int jointFrames = 0;
+        for (const ChannelMode mode : {ChannelMode::Stereo, ChannelMode::JointStereo}) {
+            const std::string output = PathOf("out.mp1");
+            ASSERT_TRUE(EncodeFile({source, output}, LayerOne(128, mode)).ok) << c.what;
+            const auto decoded = Decode(output);
+            ASSERT_TRUE(decoded) << c.what;
+            int delay = 0;
+            snr[mode == ChannelMode::JointStereo] = AlignedSnr(samples, *decoded, 2, &delay);
+            if (mode == ChannelMode::JointStereo)
+                for (const FrameHeader& frame : WalkFrames(output).frames) jointFrames += frame.mode == kJointStereo;
+        }
+        EXPECT_GE(snr[1], snr[0] - 3) << c.what << ": joint " << snr[1] << " dB, stereo " << snr[0] << " dB";
+        if (c.expectJointFrames) {
+            EXPECT_GT(jointFrames, 0) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvelle::test

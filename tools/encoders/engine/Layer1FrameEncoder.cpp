@@ -92,6 +92,38 @@ float Largest(const std::array<std::array<float, kSubbands>, 12>& slots, int ban
     return largest;
 }
 
+// Per band, the mask-to-noise ratio (dB) that coding it once for both channels leaves: the
+// decoder plays (left + right) / 2 scaled to each channel's energy, and what that misses of the
+// channel is the noise, held against the channel's mask.
+std::array<float, kSubbands> IntensityMnr(const std::array<std::array<float, kSubbands>, 12>& left,
+                                          const std::array<std::array<float, kSubbands>, 12>& right,
+                                          const std::array<std::array<float, kSubbands>, 2>& smr) {
+    std::array<float, kSubbands> mnr{};
+    for (int band = 0; band < kSubbands; ++band) {
+        double energyLeft = 0, energyRight = 0, cross = 0;
+        for (int s = 0; s < 12; ++s) {
+            energyLeft += static_cast<double>(left[s][band]) * left[s][band];
+            energyRight += static_cast<double>(right[s][band]) * right[s][band];
+            cross += static_cast<double>(left[s][band]) * right[s][band];
+        }
+        const double energyJoint = (energyLeft + energyRight + 2 * cross) / 4;
+        mnr[band] = 1e9f;
+        const double energies[2] = {energyLeft, energyRight};
+        for (int ch = 0; ch < 2; ++ch) {
+            const double energy = energies[ch];
+            if (energy <= 1e-20) continue;
+            double error = energy;  // a silent joint band plays silence
+            if (energyJoint > 1e-20) {
+                const double gain = std::sqrt(energy / energyJoint);
+                error = std::max(2 * energy - gain * (energy + cross), 0.0);
+            }
+            const double snrDb = 10 * std::log10(energy / std::max(error, energy * 1e-12));
+            mnr[band] = std::min(mnr[band], static_cast<float>(snrDb) - smr[ch][band]);
+        }
+    }
+    return mnr;
+}
+
 }  // namespace
 
 int NearestLayer1Kbps(int wishedKbps, bool mpeg1, int sampleRate, int leastFrameBits) {
@@ -172,6 +204,7 @@ bool Layer1FrameEncoder::Finish(std::vector<unsigned char>& out) {
 }
 
 int Layer1FrameEncoder::ChooseBound(const std::array<std::array<float, kSubbands>, 2>& smr, int availableFor32,
+                                    const std::array<float, kSubbands>& intensityMnr,
                                     Layer1AllocationResult& result) const {
     const auto fieldsFor = [&](int bound) { return 4 * (channels_ * bound + (kSubbands - bound)); };
     const int allBits = availableFor32 + fieldsFor(kSubbands);
@@ -183,16 +216,26 @@ int Layer1FrameEncoder::ChooseBound(const std::array<std::array<float, kSubbands
         result = AllocateLayer1Bits(smr, channels_, fixedBound_, allBits - fieldsFor(fixedBound_));
         return fixedBound_;
     }
-    // Both channels in full where the bits allow it; else as few joint bands as keep the noise masked.
-    if (availableFor32 >= 0) {
-        result = AllocateLayer1Bits(smr, channels_, kSubbands, availableFor32);
-        if (result.lowestMnrDb >= 0) return kSubbands;
+    // Both channels in full where the bits allow it; else as few joint bands as keep the noise
+    // masked, counting as noise what joint coding itself takes from a band (all of it where the
+    // channels cancel). When no bound keeps it masked, the one that leaves the least audible.
+    int bestBound = 0;
+    float bestMnr = 0;
+    Layer1AllocationResult candidate;
+    for (const int bound : {kSubbands, 16, 12, 8, 4}) {
+        const int available = bound == kSubbands ? availableFor32 : allBits - fieldsFor(bound);
+        if (available < 0) continue;
+        candidate = AllocateLayer1Bits(smr, channels_, bound, available);
+        float worst = candidate.lowestMnrDb;
+        for (int band = bound; band < kSubbands; ++band) worst = std::min(worst, intensityMnr[band]);
+        if (bestBound == 0 || worst > bestMnr) {
+            bestBound = bound;
+            bestMnr = worst;
+            result = candidate;
+        }
+        if (worst >= 0) break;
     }
-    for (const int bound : {16, 12, 8, 4}) {
-        result = AllocateLayer1Bits(smr, channels_, bound, allBits - fieldsFor(bound));
-        if (result.lowestMnrDb >= 0 || bound == 4) return bound;
-    }
-    return 4;
+    return bestBound;
 }
 
 void Layer1FrameEncoder::EncodeFrame(std::vector<unsigned char>& out) {
@@ -225,7 +268,9 @@ void Layer1FrameEncoder::EncodeFrame(std::vector<unsigned char>& out) {
     const int headerBits = 32 + (settings_.crc ? 16 : 0);
     const int availableFor32 = static_cast<int>(bytes * 8) - headerBits - 4 * channels_ * kSubbands;
     Layer1AllocationResult chosen;
-    const int bound = ChooseBound(smr, availableFor32, chosen);
+    std::array<float, kSubbands> intensityMnr{};
+    if (headerMode_ == 1 && fixedBound_ == 0) intensityMnr = IntensityMnr(slots_[0], slots_[1], smr);
+    const int bound = ChooseBound(smr, availableFor32, intensityMnr, chosen);
     const Layer1Allocation& a = chosen.allocation;
     const bool joint = headerMode_ == 1 && bound < kSubbands;
 
