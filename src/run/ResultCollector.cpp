@@ -1,9 +1,11 @@
 // The collection passes: probe, final name, no-replace rename, counting.
 #include "run/ResultCollector.h"
 
+#include <map>
 #include <optional>
 
 #include "common/FileSpec.h"
+#include "common/PartialOutputName.h"
 
 namespace corvelle {
 namespace {
@@ -26,6 +28,41 @@ std::optional<std::string> GiveFinalName(const EncodeJob& job, const std::string
   }
 }
 
+// The hidden partial files of one pass, by output name, from one listing of each folder that
+// is asked about.
+class PartialFiles {
+ public:
+  PartialFiles(const RunFileSystem& files, PathStyle style) : files_(files), style_(style) {}
+
+  // The size of a partial of `outputPath` that a writer still holds, if there is one.
+  std::optional<std::uint64_t> WrittenSize(const std::string& outputPath) {
+    std::string folder;
+    std::string name;
+    dufile_SplitFileSpec(outputPath, folder, name, style_);
+    if (folder.empty() && style_ == PathStyle::Posix) folder.assign(1, '/');
+    auto listed = byFolder_.find(folder);
+    if (listed == byFolder_.end()) {
+      listed = byFolder_.emplace(folder, std::multimap<std::string, std::string>{}).first;
+      for (const std::string& entry : files_.listFolder(folder)) {
+        std::string output = OutputNameOfPartial(entry);
+        if (!output.empty()) listed->second.emplace(std::move(output), entry);
+      }
+    }
+    const auto [first, last] = listed->second.equal_range(name);
+    for (auto partial = first; partial != last; ++partial) {
+      const std::string path = JoinFolderFile(folder, partial->second, style_);
+      if (files_.probe(path) != ExclusiveProbe::StillWriting) continue;
+      if (const std::optional<std::uint64_t> size = files_.fileSize(path)) return size;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const RunFileSystem& files_;
+  PathStyle style_;
+  std::map<std::string, std::multimap<std::string, std::string>> byFolder_;
+};
+
 }  // namespace
 
 std::string FinalNameCandidate(const EncodeJob& job, const std::string& outputFolder, int k,
@@ -42,17 +79,34 @@ CollectOutcome CollectResults(const std::vector<EncodeJob>& jobs, const std::str
   const int count = static_cast<int>(jobs.size());
   outcome.fates.assign(jobs.size(), OutputFate::Pending);
   std::vector<std::optional<Clock::time_point>> lockedSince(jobs.size());
+  std::vector<std::uint64_t> partialSize(jobs.size());
   int misses = 0;
 
   for (;;) {
     bool progress = false;
+    PartialFiles partials(files, style);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
       const EncodeJob& job = jobs[i];
       OutputFate& fate = outcome.fates[i];
       // A settled output is not looked at again: one left on disk must not keep the run alive.
       const bool found = fate == OutputFate::Pending && files.exists(job.TempOutputPath);
       const ExclusiveProbe probe = found ? files.probe(job.TempOutputPath) : ExclusiveProbe::Missing;
-      if (probe == ExclusiveProbe::Missing) {
+      // An encoder that outlived its script (killed on its own) still writes its hidden
+      // partial file: it is waited for while the file grows, and up to the limit after.
+      const std::optional<std::uint64_t> written =
+          fate == OutputFate::Pending && !found ? partials.WrittenSize(job.TempOutputPath)
+                                                : std::nullopt;
+      if (written) {
+        misses = 0;
+        const Clock::time_point now = hooks.now();
+        if (!lockedSince[i] || *written != partialSize[i]) {
+          lockedSince[i] = now;
+          partialSize[i] = *written;
+        } else if (now - *lockedSince[i] >= hooks.lockedLimit || hooks.stopped()) {
+          fate = OutputFate::LeftLocked;
+          progress = true;
+        }
+      } else if (probe == ExclusiveProbe::Missing) {
         if (++misses > count + 2) {
           outcome.end = CollectEnd::Failure;
           return outcome;

@@ -66,7 +66,8 @@ std::string FinalNameCandidate(const EncodeJob& job, const std::string& outputFo
 // more probes have found nothing left to collect (Failure). A found output gets the first
 // free final name through a rename that never replaces; when the name is taken in between,
 // the next one is tried. An output that is still locked is left for a later pass, up to the
-// locked limit. Empty outputs are deleted; a non-empty one is never deleted.
+// locked limit; so is one whose hidden partial file a writer still holds (the limit counted
+// from the partial's last growth). Empty outputs are deleted; a non-empty one is never deleted.
 CollectOutcome CollectResults(const std::vector<EncodeJob>& jobs, const std::string& outputFolder,
                               const RunFileSystem& files, const CollectHooks& hooks,
                               PathStyle style = kNativePathStyle);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "common/PartialOutputName.h"
+#include "encoders/FragmentTables.h"
 #include "platform/Fixtures.h"
 #include "platform/ProbeExclusive.h"
 #include "run/DecodedMp3.h"
@@ -244,6 +245,30 @@ TEST(EncodingRunEncoders, AnEncoderKilledMidFileLeavesNoFileAndTheRunFails) {
     for (const auto& entry : fs::directory_iterator(run.out)) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{}) << encoder.what << ": nothing, not even a hidden file";
     EXPECT_TRUE(fs::exists(run.request.EncodingList[0])) << encoder.what;
+  }
+}
+
+// The script alone killed mid-file (not its group): the encoder it started goes on writing this
+// run's output, which the run waits for and delivers, leaving nothing under a temporary name.
+TEST(EncodingRunEncoders, AnEncoderWhoseScriptIsKilledIsWaitedForAndItsFileDelivered) {
+  for (const EncoderCase& encoder : kEncoders) {
+    RealRun run(encoder.name, encoder.program);
+    encoder.options(run.request.Options);
+    if (run.request.Options.AcmGui == kAcmGuiFragment) continue;  // no script in that mode
+    fixture::WavShape shape;
+    shape.dataBytes = 5ull * 60 * 44100 * 4;
+    fs::create_directories(run.dir / "wav");
+    run.Add(fixture::WriteWav(run.dir / "wav" / "long.wav", shape));
+    RunOutcome outcome;
+    {
+      KillOnFirstOutput killer(run.out, "l~1.mp3", "/bin/sh", run.dir.Path().string());
+      outcome = run.Run();
+      ASSERT_TRUE(killer.killed()) << encoder.what << ": the script ended before it was caught";
+    }
+    EXPECT_EQ(outcome.end, RunEnd::Success) << encoder.what;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(run.out)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"long.mp3"}) << encoder.what;
   }
 }
 
