@@ -20,6 +20,8 @@ namespace {
 constexpr unsigned kBufferMicroseconds = 500000;
 constexpr unsigned kPeriodMicroseconds = 50000;
 constexpr int kLookMs = 20;
+// Enough for half a second of 8 channels of 32 bits at 768 kHz.
+constexpr snd_pcm_uframes_t kMaxBufferBytes = 16 << 20;
 
 // The ALSA sample format of the file's samples; nullopt for anything but integer PCM of 8 to 32
 // bits and 32- or 64-bit float.
@@ -67,6 +69,12 @@ std::optional<Sizes> SetUp(snd_pcm_t* pcm, const WaveFormat& format,
       snd_pcm_hw_params_set_rate_resample(pcm, hw, 1) < 0 ||
       snd_pcm_hw_params_set_rate(pcm, hw, format.sampleRate, 0) < 0)
     return std::nullopt;
+  // Half a second at a rate that no sound has (a header that lies, on a device that takes any
+  // rate) would be gigabytes of buffer and of the block the thread writes from.
+  snd_pcm_uframes_t maxBufferFrames =
+      std::max<snd_pcm_uframes_t>(kMaxBufferBytes / format.blockAlign, 1);
+  snd_pcm_hw_params_set_buffer_size_max(pcm, hw, &maxBufferFrames);
+  snd_pcm_hw_params_set_period_size_max(pcm, hw, &maxBufferFrames, nullptr);
   unsigned bufferTime = kBufferMicroseconds;
   unsigned periodTime = kPeriodMicroseconds;
   snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &bufferTime, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/MediaControl.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -205,6 +206,29 @@ TEST(MediaControl, AFileCutWhileItIsOpenEndsWhereItWasCut) {
   const std::string played = fixture::ReadFileBytes(alsa.Played());
   EXPECT_EQ(played.size(), std::size_t{22050} * 4);
   EXPECT_TRUE(played == Samples(shape).substr(0, 22050 * 4));
+}
+
+// A header may claim any rate, and the null device takes it: the buffer stays the size of a
+// real sound's instead of half a second at 4 GHz (more than a gigabyte).
+TEST(MediaControl, ARateThatNoSoundHasTakesNoMoreMemoryThanASound) {
+  AlsaSandbox alsa;
+  fixture::TempDir folder;
+  WavShape shape;
+  shape.bitsPerSample = 32;
+  shape.sampleRate = 4000000000u;
+  shape.frames = 4;
+  const std::string path = fixture::WriteWav(folder / "fast.wav", shape).string();
+  const auto peakKiB = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  };
+  const long before = peakKiB();
+  MediaControl media;
+  media.SendString("open waveaudio!" + path + " alias sound");
+  media.SendString("play sound");
+  media.SendString("close sound");
+  EXPECT_LT(peakKiB() - before, 100L * 1024);
 }
 
 TEST(MediaControl, AMissingDeviceFailsTheOpen) {
