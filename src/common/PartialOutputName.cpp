@@ -1,6 +1,7 @@
 // Making and recognising the encoders' hidden partial output names.
 #include "common/PartialOutputName.h"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace corvelle {
@@ -50,6 +51,13 @@ std::string OutputNameOfPartial(const std::string& entryName) {
   }
   std::string name(rest);
   return IsPartialOutputOf(entryName, name) ? name : std::string();
+}
+
+std::optional<std::int64_t> WriterOfPartial(const std::string& entryName) {
+  const std::string name = OutputNameOfPartial(entryName);
+  if (name.empty()) return std::nullopt;
+  // ".NAME." is followed by the digits of the id.
+  return std::strtoll(entryName.c_str() + name.size() + 2, nullptr, 10);
 }
 
 }  // namespace corvelle

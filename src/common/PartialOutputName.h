@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvelle {
@@ -19,5 +20,8 @@ bool IsPartialOutputOf(const std::string& entryName, const std::string& outputFi
 // The output file name inside a partial name (".S~1.mp3.4711.0.part" gives "S~1.mp3"); empty
 // for any other name. An output name cut to 200 bytes comes back cut.
 std::string OutputNameOfPartial(const std::string& entryName);
+
+// The process id of the encoder that writes a partial name; nullopt for any other name.
+std::optional<std::int64_t> WriterOfPartial(const std::string& entryName);
 
 }  // namespace corvelle

@@ -115,6 +115,8 @@ class Run {
     const std::size_t count = request_.EncodingList.size();
     // Without sources there is nothing to start, and an old script must not run again.
     if (count == 0) return std::nullopt;
+    // What crashed runs left there is nobody's now.
+    ClearStaleLeftovers(request_.OutputFolder, files_, style);
 
     const std::size_t lanes = RunLanes(request_);
     std::vector<BatchCommand> commands;

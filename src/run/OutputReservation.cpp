@@ -3,16 +3,18 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "common/FileSpec.h"
 
 namespace corvelle {
 namespace {
 
+// The id in a reservation's text, which is exactly what Reserve writes: digits and a line end.
 std::optional<std::int64_t> HolderOf(const std::string& contents) {
   char* end = nullptr;
   const long long id = std::strtoll(contents.c_str(), &end, 10);
-  if (end == contents.c_str() || id <= 0) return std::nullopt;
+  if (end == contents.c_str() || id <= 0 || std::string_view(end) != "\n") return std::nullopt;
   return id;
 }
 
@@ -48,13 +50,24 @@ Reservation Reserve(const std::string& reservationPath, const RunFileSystem& fil
     case CreateOutcome::Exists:
       break;
   }
+  ClearStaleReservation(reservationPath, files);
+  return Reservation::Taken;
+}
+
+bool IsReservationName(const std::string& fileName) {
+  constexpr std::string_view kSuffix = ".reserved";
+  return fileName.size() > kSuffix.size() + 1 && fileName.front() == '.' &&
+         std::string_view(fileName).ends_with(kSuffix);
+}
+
+bool ClearStaleReservation(const std::string& reservationPath, const RunFileSystem& files) {
   const std::optional<std::string> contents = files.readSmall(reservationPath);
   // Empty: another run is writing its id this moment. Unreadable: not ours to judge.
-  if (!contents) return Reservation::Taken;
+  if (!contents) return false;
   const std::optional<std::int64_t> holder = HolderOf(*contents);
-  if (holder && *holder != files.processId() && !files.processRuns(*holder))
-    ClearStale(reservationPath, *contents, files);
-  return Reservation::Taken;
+  if (!holder || *holder == files.processId() || files.processRuns(*holder)) return false;
+  ClearStale(reservationPath, *contents, files);
+  return !files.exists(reservationPath);
 }
 
 }  // namespace corvelle

@@ -24,4 +24,10 @@ enum class Reservation {
 // (a crashed run) is removed, so it blocks nothing for good; the name is still passed over once.
 Reservation Reserve(const std::string& reservationPath, const RunFileSystem& files);
 
+// True for a file name that ReservationPath gives.
+bool IsReservationName(const std::string& fileName);
+
+// Removes the reservation when the process it names no longer runs; true when it is gone.
+bool ClearStaleReservation(const std::string& reservationPath, const RunFileSystem& files);
+
 }  // namespace corvelle

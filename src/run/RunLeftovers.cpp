@@ -2,11 +2,14 @@
 #include "run/RunLeftovers.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/FileSpec.h"
 #include "common/PartialOutputName.h"
+#include "run/OutputReservation.h"
 
 namespace corvelle {
 
@@ -37,6 +40,35 @@ void ClearRunLeftovers(const std::vector<EncodeJob>& jobs, const std::vector<boo
   }
   for (const EncodeJob& job : jobs)
     if (!job.ReservationPath.empty()) files.remove(job.ReservationPath);
+}
+
+namespace {
+
+// A run's temporary output name: a first character, "~", a number and ".mp3".
+bool IsTemporaryOutputName(std::string_view name) {
+  const std::size_t tilde = name.find('~');
+  return tilde != std::string_view::npos && tilde > 0 && name.ends_with(".mp3") &&
+         tilde + 1 < name.size() - 4 &&
+         name.substr(tilde + 1, name.size() - 5 - tilde).find_first_not_of("0123456789") ==
+             std::string_view::npos;
+}
+
+}  // namespace
+
+void ClearStaleLeftovers(const std::string& folder, const RunFileSystem& files, PathStyle style) {
+  for (const std::string& entry : files.listFolder(folder)) {
+    const std::string path = JoinFolderFile(folder, entry, style);
+    const std::string_view name(entry);
+    if (IsReservationName(entry) &&
+        IsTemporaryOutputName(name.substr(1, name.size() - 1 - std::string_view(".reserved").size()))) {
+      ClearStaleReservation(path, files);
+    } else if (const std::optional<std::int64_t> writer = WriterOfPartial(entry);
+               writer && IsTemporaryOutputName(OutputNameOfPartial(entry))) {
+      if (*writer != files.processId() && !files.processRuns(*writer) &&
+          files.probe(path) == ExclusiveProbe::Finished)
+        files.remove(path);
+    }
+  }
 }
 
 }  // namespace corvelle

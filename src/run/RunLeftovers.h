@@ -19,4 +19,10 @@ void ClearRunLeftovers(const std::vector<EncodeJob>& jobs, const std::vector<boo
                        bool removeTemporaryOutputs, const RunFileSystem& files,
                        PathStyle style = kNativePathStyle);
 
+// Removes what crashed runs left in an output folder: reservations whose process no longer
+// runs, and partial files whose encoder no longer runs and that nobody locks. Lists the folder
+// once; a run calls it before it plans.
+void ClearStaleLeftovers(const std::string& folder, const RunFileSystem& files,
+                         PathStyle style = kNativePathStyle);
+
 }  // namespace corvelle

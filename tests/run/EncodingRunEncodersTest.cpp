@@ -351,6 +351,33 @@ struct ScriptedRun : RealRun {
   }
 };
 
+// A crashed run left its reservations and a killed encoder its partial file: the next run into
+// the folder clears those of processes that no longer run, whatever their names, and leaves
+// the rest.
+TEST(EncodingRunEncoders, ARunClearsWhatCrashedRunsLeftInItsFolder) {
+  ScriptedRun run("printf 'mp3 data' > \"$2\"\n");
+  const pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+  const std::string deadId = std::to_string(dead) + "\n";
+  const std::vector<std::pair<std::string, std::string>> left = {
+      {".a~1.mp3.reserved", deadId},
+      {".q~9.mp3.reserved", deadId},
+      {".q~8.mp3." + std::to_string(dead) + ".0.part", "half an mp3"},
+      {".q~7.mp3.reserved", "1\n"},         // a process that runs
+      {".notes.reserved", deadId},           // not a name of ours
+      {".q~6.mp3.reserved", "12 notes\n"},  // not what a run writes
+  };
+  for (const auto& [name, contents] : left) std::ofstream(run.out / name) << contents;
+  ASSERT_EQ(run.Run().end, RunEnd::Success);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(run.out)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".notes.reserved", ".q~6.mp3.reserved", ".q~7.mp3.reserved",
+                                             "a.mp3", "b.mp3", "c.mp3"}));
+}
+
 TEST(EncodingRunEncoders, TheAcmMenuCallsRunInTheEncodersFolder) {
   ScriptedRun run("pwd > \"$(dirname \"$0\")/cwd\"\nprintf 'mp3 data' > \"$2\"\n");
   run.request.EncoderName = "Denial DWAV2MP3";
