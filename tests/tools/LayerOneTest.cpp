@@ -335,29 +335,35 @@ TEST_F(LayerOneQuality, SweepTonesAndPinkNoiseComeBackClean) {
 }
 
 
+// Two seconds of stereo: a 300 Hz tone on both channels, and above it a 6 kHz tone with noise,
+// on the right channel rightOfUpper times the left's (-1: opposite phase, their sum is silent).
+std::vector<float> CommonToneAndUpperPart(int rate, float rightOfUpper) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> white(-1.0f, 1.0f);
+    std::vector<float> samples(2 * 2 * rate);
+    float noise = 0;
+    for (std::size_t i = 0; i < samples.size() / 2; ++i) {
+        noise = 0.5f * noise + 0.5f * white(random);
+        const auto common = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 300.0 * i / rate));
+        const float upper = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 6000.0 * i / rate)) + 0.1f * noise;
+        samples[2 * i] = common + upper;
+        samples[2 * i + 1] = common + rightOfUpper * upper;
+    }
+    return samples;
+}
+
 // Joint stereo chosen frame by frame codes a band once for both channels only where that keeps
-// the sound: a 6 kHz tone and noise in opposite phase on the two channels (their sum is silent
-// there) must come back about as well as in plain stereo, while channels that differ only in
-// level still share their upper bands.
+// the sound: channels in opposite phase above the tone must come back about as well as in plain
+// stereo, while channels that differ only in level still share their upper bands.
 TEST_F(LayerOneQuality, JointStereoCodesBandsJointlyOnlyWhereThatKeepsTheSound) {
     const int rate = 44100;
     const struct {
         const char* what;
-        float rightOfUpper;  // the right channel's upper part: this times the left's
+        float rightOfUpper;
         bool expectJointFrames;
     } cases[] = {{"opposite phase", -1.0f, false}, {"softer right", 0.5f, true}};
     for (const auto& c : cases) {
-        std::mt19937 random(11);
-        std::uniform_real_distribution<float> white(-1.0f, 1.0f);
-        std::vector<float> samples(2 * 2 * rate);
-        float noise = 0;
-        for (std::size_t i = 0; i < samples.size() / 2; ++i) {
-            noise = 0.5f * noise + 0.5f * white(random);
-            const auto common = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 300.0 * i / rate));
-            const float upper = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 6000.0 * i / rate)) + 0.1f * noise;
-            samples[2 * i] = common + upper;
-            samples[2 * i + 1] = common + c.rightOfUpper * upper;
-        }
+        const std::vector<float> samples = CommonToneAndUpperPart(rate, c.rightOfUpper);
         const std::string source = WriteSamples(dir / "in.wav", 2, rate, samples);
         double snr[2] = {};
         int jointFrames = 0;
@@ -376,6 +382,23 @@ TEST_F(LayerOneQuality, JointStereoCodesBandsJointlyOnlyWhereThatKeepsTheSound) 
             EXPECT_GT(jointFrames, 0) << c.what;
         }
     }
+}
+
+// With the bound fixed, bands of opposite phase are coded jointly as asked; what little their
+// sum holds (the source's rounding) must not be raised to the channels' level, which would put
+// loud noise, louder than the source, where the tone was.
+TEST_F(LayerOneQuality, FixedBoundDoesNotRaiseWhatOppositeChannelsLeaveToTheirLevel) {
+    const int rate = 44100;
+    const std::vector<float> samples = CommonToneAndUpperPart(rate, -1.0f);
+    const std::string source = WriteSamples(dir / "in.wav", 2, rate, samples);
+    const std::string output = PathOf("out.mp1");
+    ASSERT_TRUE(EncodeFile({source, output}, LayerOne(128, ChannelMode::JointStereo, MpegVersionChoice::Auto, false, 4)).ok);
+    const auto decoded = Decode(output);
+    ASSERT_TRUE(decoded);
+    float sourcePeak = 0, decodedPeak = 0;
+    for (const float x : samples) sourcePeak = std::max(sourcePeak, std::fabs(x));
+    for (const float x : decoded->samples) decodedPeak = std::max(decodedPeak, std::fabs(x));
+    EXPECT_LE(decodedPeak, sourcePeak);
 }
 
 }  // namespace

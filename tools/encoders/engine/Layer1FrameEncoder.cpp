@@ -14,7 +14,10 @@ namespace {
 constexpr int kMpeg1Kbps[] = {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448};
 constexpr int kMpeg2Kbps[] = {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256};
 constexpr int kSlotsPerFrame = 12;
-constexpr int kMaskingLead = 305;  // the masking window starts this far before the frame's new samples
+constexpr int kMaskingLead = 305;
+// A channel coded from the joint band plays it at most twice as loud (three scale factor steps).
+constexpr double kMostIntensityGain = 2.0;
+constexpr double kMostIntensityShift = 3.0;  // the masking window starts this far before the frame's new samples
 
 int BitrateIndex(int kbps, bool mpeg1) {
     const int* rates = mpeg1 ? kMpeg1Kbps : kMpeg2Kbps;
@@ -114,8 +117,8 @@ std::array<float, kSubbands> IntensityMnr(const std::array<std::array<float, kSu
             if (energy <= 1e-20) continue;
             double error = energy;  // a silent joint band plays silence
             if (energyJoint > 1e-20) {
-                const double gain = std::sqrt(energy / energyJoint);
-                error = std::max(2 * energy - gain * (energy + cross), 0.0);
+                const double gain = std::min(std::sqrt(energy / energyJoint), kMostIntensityGain);
+                error = std::max(energy + gain * gain * energyJoint - gain * (energy + cross), 0.0);
             }
             const double snrDb = 10 * std::log10(energy / std::max(error, energy * 1e-12));
             mnr[band] = std::min(mnr[band], static_cast<float>(snrDb) - smr[ch][band]);
@@ -293,7 +296,10 @@ void Layer1FrameEncoder::EncodeFrame(std::vector<unsigned char>& out) {
                     scale[ch][band] = 62;
                     continue;
                 }
-                const double shift = 1.5 * std::log2(energy[ch] / energyJoint);
+                // Scale factor steps of 2^(1/3): the channel's level over the sum's. Channels that
+                // do not oppose each other never need more than twice the sum; more would only
+                // raise what is left where they cancel (rounding, noise) to the channel's level.
+                const double shift = std::min(1.5 * std::log2(energy[ch] / energyJoint), kMostIntensityShift);
                 scale[ch][band] = std::clamp(static_cast<int>(std::lround(jointScale[band] - shift)), 0, 62);
             }
         }
