@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -91,6 +92,23 @@ bool ProcessRuns(std::int64_t processId) {
   if (kill(static_cast<pid_t>(processId), 0) != 0 && errno == ESRCH) return false;
   const std::optional<ProcessState> state = ReadState(std::to_string(processId));
   return !state || !Ended(state->state);
+}
+
+std::optional<std::uint64_t> ProcessStartTime(std::int64_t processId) {
+  if (processId <= 0) return std::nullopt;
+  std::ifstream stat("/proc/" + std::to_string(processId) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  // The start time is the 22nd field; the fields behind the ")" begin with the 3rd.
+  std::istringstream fields(line.substr(close + 1));
+  std::string field;
+  for (int n = 3; n < 22; ++n)
+    if (!(fields >> field)) return std::nullopt;
+  std::uint64_t start = 0;
+  if (!(fields >> start)) return std::nullopt;
+  return start;
 }
 
 }  // namespace corvelle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace corvelle {
@@ -19,5 +20,9 @@ std::vector<std::int64_t> ChildProcessGroups(std::int64_t parent);
 
 // True while the process has not ended (a zombie counts as ended, as above).
 bool ProcessRuns(std::int64_t processId);
+
+// When the process started, in clock ticks after boot; with the id it names one process even
+// after the id has been given to another. nullopt when there is no such process.
+std::optional<std::uint64_t> ProcessStartTime(std::int64_t processId);
 
 }  // namespace corvelle

@@ -10,12 +10,39 @@
 namespace corvelle {
 namespace {
 
-// The id in a reservation's text, which is exactly what Reserve writes: digits and a line end.
-std::optional<std::int64_t> HolderOf(const std::string& contents) {
+struct Holder {
+  std::int64_t id = 0;
+  std::optional<std::uint64_t> start;  // when it started, so that a reused id is told apart
+};
+
+// The holder in a reservation's text, which is exactly what Reserve writes: the id, a blank and
+// the start time when it is known, and a line end.
+std::optional<Holder> HolderOf(const std::string& contents) {
+  const char* text = contents.c_str();
   char* end = nullptr;
-  const long long id = std::strtoll(contents.c_str(), &end, 10);
-  if (end == contents.c_str() || id <= 0 || std::string_view(end) != "\n") return std::nullopt;
-  return id;
+  Holder holder;
+  holder.id = std::strtoll(text, &end, 10);
+  if (end == text || holder.id <= 0) return std::nullopt;
+  if (*end == ' ' && end[1] >= '0' && end[1] <= '9') {
+    const char* start = end + 1;
+    holder.start = std::strtoull(start, &end, 10);
+  }
+  if (std::string_view(end) != "\n") return std::nullopt;
+  return holder;
+}
+
+std::string HolderText(const RunFileSystem& files) {
+  const std::int64_t id = files.processId();
+  const std::optional<std::uint64_t> start =
+      files.processStart ? files.processStart(id) : std::nullopt;
+  return std::to_string(id) + (start ? " " + std::to_string(*start) : std::string()) + "\n";
+}
+
+bool HolderRuns(const Holder& holder, const RunFileSystem& files) {
+  if (!files.processRuns(holder.id)) return false;
+  if (!holder.start || !files.processStart) return true;
+  const std::optional<std::uint64_t> start = files.processStart(holder.id);
+  return !start || *start == *holder.start;
 }
 
 // Clears a reservation whose holder has ended. It is first moved to a name of our own, which
@@ -42,7 +69,7 @@ std::string ReservationPath(const std::string& folder, const std::string& fileNa
 }
 
 Reservation Reserve(const std::string& reservationPath, const RunFileSystem& files) {
-  switch (files.createNew(reservationPath, std::to_string(files.processId()) + "\n")) {
+  switch (files.createNew(reservationPath, HolderText(files))) {
     case CreateOutcome::Created:
       return Reservation::Reserved;
     case CreateOutcome::Failed:
@@ -64,8 +91,8 @@ bool ClearStaleReservation(const std::string& reservationPath, const RunFileSyst
   const std::optional<std::string> contents = files.readSmall(reservationPath);
   // Empty: another run is writing its id this moment. Unreadable: not ours to judge.
   if (!contents) return false;
-  const std::optional<std::int64_t> holder = HolderOf(*contents);
-  if (!holder || *holder == files.processId() || files.processRuns(*holder)) return false;
+  const std::optional<Holder> holder = HolderOf(*contents);
+  if (!holder || holder->id == files.processId() || HolderRuns(*holder, files)) return false;
   ClearStale(reservationPath, *contents, files);
   return !files.exists(reservationPath);
 }

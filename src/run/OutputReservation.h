@@ -9,7 +9,8 @@
 namespace corvelle {
 
 // The reservation of the output file name `fileName` in `folder`: the hidden file
-// ".NAME.reserved" beside it. It holds the reserving process's id, so the output path itself
+// ".NAME.reserved" beside it. It holds the reserving process's id and start time (an id
+// alone may have been given to another process since a crash), so the output path itself
 // stays free (an encoder that refuses to write over a file still works).
 std::string ReservationPath(const std::string& folder, const std::string& fileName,
                             PathStyle style = kNativePathStyle);

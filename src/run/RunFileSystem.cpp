@@ -74,6 +74,7 @@ RunFileSystem RunFileSystem::Real() {
   };
   real.processId = [] { return static_cast<std::int64_t>(getpid()); };
   real.processRuns = [](std::int64_t processId) { return ProcessRuns(processId); };
+  real.processStart = [](std::int64_t processId) { return ProcessStartTime(processId); };
   return real;
 }
 

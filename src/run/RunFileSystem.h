@@ -36,6 +36,8 @@ struct RunFileSystem {
   // This process's id, and whether a process of that id still runs.
   std::function<std::int64_t()> processId;
   std::function<bool(std::int64_t processId)> processRuns;
+  // When the process of that id started; nullopt when unknown.
+  std::function<std::optional<std::uint64_t>(std::int64_t processId)> processStart;
 
   static RunFileSystem Real();
 };

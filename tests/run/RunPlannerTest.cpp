@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/ProcessGroup.h"
 #include "support/TempDir.h"
 #include "support/Mp3Fixture.h"
 
@@ -125,6 +126,25 @@ std::int64_t EndedProcessId() {
   return child;
 }
 
+// A crashed run's reservation whose id now names another process (after a restart, say) is
+// cleared: the start time it holds is not that process's.
+TEST(RunPlanner, AReservationWhoseIdWasGivenToAnotherProcessIsCleared) {
+  namespace fs = std::filesystem;
+  fixture::TempDir dir;
+  const RunFileSystem files = RunFileSystem::Real();
+  const std::string out = dir.Path().string();
+  const JobPlanContext context{out, out, false, PathStyle::Posix};
+  const std::uint64_t parentStart = *ProcessStartTime(getppid());
+  const fs::path holder = dir / ".s~1.mp3.reserved";
+  const fs::path reused = dir / ".s~2.mp3.reserved";
+  std::ofstream(holder) << getppid() << " " << parentStart << "\n";
+  std::ofstream(reused) << getppid() << " " << parentStart + 1 << "\n";
+  int N = 1;
+  EXPECT_EQ(PlanJob("/wav/song.wav", context, N, files).TempStem, "s~3");
+  EXPECT_TRUE(fs::exists(holder));
+  EXPECT_FALSE(fs::exists(reused)) << "a reused id keeps a crashed run's reservation for good";
+}
+
 TEST(RunPlanner, ANumberReservedByARunningProgramIsPassedOverAndAStaleOneCleared) {
   namespace fs = std::filesystem;
   fixture::TempDir dir;
@@ -143,7 +163,8 @@ TEST(RunPlanner, ANumberReservedByARunningProgramIsPassedOverAndAStaleOneCleared
   EXPECT_FALSE(fs::exists(stale)) << "a crashed run's reservation stays for good";
   // Ours now, beside the output: the output's own name stays free for the encoder.
   EXPECT_EQ(job.ReservationPath, (dir / ".s~3.mp3.reserved").string());
-  EXPECT_EQ(fixture::ReadFileBytes(job.ReservationPath), std::to_string(getpid()) + "\n");
+  EXPECT_EQ(fixture::ReadFileBytes(job.ReservationPath),
+            std::to_string(getpid()) + " " + std::to_string(*ProcessStartTime(getpid())) + "\n");
   EXPECT_FALSE(fs::exists(job.TempOutputPath));
   // The next run finds the cleared number free again.
   N = 1;
