@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckWrite(path, before, typed, TagMode::RefuseIfTagged);
   CheckWrite(path, before, typed, TagMode::Replace);
 
-  // Removing blanks the last 128 bytes in place.
+  // Removing blanks the last 128 bytes in place while they hold a tag, and leaves a file
+  // without one as it is (its last bytes are audio).
   for (const TagMode mode : {TagMode::RefuseIfTagged, TagMode::Replace}) {
     fuzz::WriteFile("song.mp3", before);
     const TagResult removed = RemoveTag(path, mode);
@@ -114,8 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     FUZZ_CHECK(removed.outcome == TagOutcome::Removed, "the removal failed");
-    FUZZ_CHECK(after == before.substr(0, before.size() - kTagBlockSize) + std::string(kTagBlockSize, ' '),
-               "the removal wrote other bytes");
+    const std::string head = before.substr(0, before.size() - kTagBlockSize);
+    const bool tagged = HasTagMarker(before.substr(before.size() - kTagBlockSize));
+    FUZZ_CHECK(after == (tagged ? head + std::string(kTagBlockSize, ' ') : before),
+               tagged ? "the removal wrote other bytes" : "a file without a tag changed");
     FUZZ_CHECK(ReadTag(path).outcome == TagOutcome::NoTag, "a tag after the removal");
   }
   return 0;
