@@ -17,7 +17,8 @@ constexpr int kSlotsPerFrame = 12;
 constexpr int kMaskingLead = 305;
 // A channel coded from the joint band plays it at most twice as loud (three scale factor steps).
 constexpr double kMostIntensityGain = 2.0;
-constexpr double kMostIntensityShift = 3.0;  // the masking window starts this far before the frame's new samples
+constexpr double kMostIntensityShift = 3.0;
+constexpr float kLog2Of10 = 3.3219281f;  // the masking window starts this far before the frame's new samples
 
 int BitrateIndex(int kbps, bool mpeg1) {
     const int* rates = mpeg1 ? kMpeg1Kbps : kMpeg2Kbps;
@@ -207,7 +208,6 @@ bool Layer1FrameEncoder::Finish(std::vector<unsigned char>& out) {
 }
 
 int Layer1FrameEncoder::ChooseBound(const std::array<std::array<float, kSubbands>, 2>& smr, int availableFor32,
-                                    const std::array<float, kSubbands>& intensityMnr,
                                     Layer1AllocationResult& result) const {
     const auto fieldsFor = [&](int bound) { return 4 * (channels_ * bound + (kSubbands - bound)); };
     const int allBits = availableFor32 + fieldsFor(kSubbands);
@@ -221,22 +221,37 @@ int Layer1FrameEncoder::ChooseBound(const std::array<std::array<float, kSubbands
     }
     // Both channels in full where the bits allow it; else as few joint bands as keep the noise
     // masked, counting as noise what joint coding itself takes from a band (all of it where the
-    // channels cancel). When no bound keeps it masked, the one that leaves the least audible.
+    // channels cancel). When no bound keeps it masked, the one with the least noise over the
+    // mask in all.
     int bestBound = 0;
-    float bestMnr = 0;
+    double leastNoise = 0;
     Layer1AllocationResult candidate;
+    std::array<float, kSubbands> intensityMnr{};  // needed once a joint bound is tried
     for (const int bound : {kSubbands, 16, 12, 8, 4}) {
         const int available = bound == kSubbands ? availableFor32 : allBits - fieldsFor(bound);
         if (available < 0) continue;
+        if (bound == 16) intensityMnr = IntensityMnr(slots_[0], slots_[1], smr);
         candidate = AllocateLayer1Bits(smr, channels_, bound, available);
-        float worst = candidate.lowestMnrDb;
-        for (int band = bound; band < kSubbands; ++band) worst = std::min(worst, intensityMnr[band]);
-        if (bestBound == 0 || worst > bestMnr) {
+        std::array<std::array<float, kSubbands>, 2> mnr{};
+        float worst = 1e9f;
+        for (int band = 0; band < kSubbands; ++band)
+            for (int ch = 0; ch < channels_; ++ch) {
+                mnr[ch][band] = Layer1Snr(candidate.allocation[ch][band]) - smr[ch][band];
+                if (band >= bound) mnr[ch][band] = std::min(mnr[ch][band], intensityMnr[band]);
+                worst = std::min(worst, mnr[ch][band]);
+            }
+        if (worst >= 0) {
+            result = candidate;
+            return bound;
+        }
+        double noise = 0;  // the sum over bands and channels of noise power over mask
+        for (int band = 0; band < kSubbands; ++band)
+            for (int ch = 0; ch < channels_; ++ch) noise += std::exp2(-std::max(mnr[ch][band], -100.0f) * kLog2Of10 / 10);
+        if (bestBound == 0 || noise < leastNoise) {
             bestBound = bound;
-            bestMnr = worst;
+            leastNoise = noise;
             result = candidate;
         }
-        if (worst >= 0) break;
     }
     return bestBound;
 }
@@ -271,9 +286,7 @@ void Layer1FrameEncoder::EncodeFrame(std::vector<unsigned char>& out) {
     const int headerBits = 32 + (settings_.crc ? 16 : 0);
     const int availableFor32 = static_cast<int>(bytes * 8) - headerBits - 4 * channels_ * kSubbands;
     Layer1AllocationResult chosen;
-    std::array<float, kSubbands> intensityMnr{};
-    if (headerMode_ == 1 && fixedBound_ == 0) intensityMnr = IntensityMnr(slots_[0], slots_[1], smr);
-    const int bound = ChooseBound(smr, availableFor32, intensityMnr, chosen);
+    const int bound = ChooseBound(smr, availableFor32, chosen);
     const Layer1Allocation& a = chosen.allocation;
     const bool joint = headerMode_ == 1 && bound < kSubbands;
 

@@ -30,10 +30,9 @@ private:
     // Encodes the frame whose new samples start at pending_[ch][kLookBack].
     void EncodeFrame(std::vector<unsigned char>& out);
     // The stereo bound of this frame (32 when no band is coded jointly) and its allocation.
-    // availableFor32: the bits for scale factors and samples when every band is coded per channel;
-    // intensityMnr: per band, how far the error of coding it jointly stays below the mask (dB).
+    // availableFor32: the bits for scale factors and samples when every band is coded per channel.
     int ChooseBound(const std::array<std::array<float, kSubbands>, 2>& smr, int availableFor32,
-                    const std::array<float, kSubbands>& intensityMnr, Layer1AllocationResult& result) const;
+                    Layer1AllocationResult& result) const;
 
     EncodeSettings settings_;
     int channels_ = 2;
