@@ -14,11 +14,11 @@ namespace {
 constexpr int kMpeg1Kbps[] = {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448};
 constexpr int kMpeg2Kbps[] = {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256};
 constexpr int kSlotsPerFrame = 12;
-constexpr int kMaskingLead = 305;
+constexpr int kMaskingLead = 305;  // the masking window starts this far before the frame's new samples
 // A channel coded from the joint band plays it at most twice as loud (three scale factor steps).
 constexpr double kMostIntensityGain = 2.0;
 constexpr double kMostIntensityShift = 3.0;
-constexpr float kLog2Of10 = 3.3219281f;  // the masking window starts this far before the frame's new samples
+constexpr float kLog2Of10 = 3.3219281f;
 
 int BitrateIndex(int kbps, bool mpeg1) {
     const int* rates = mpeg1 ? kMpeg1Kbps : kMpeg2Kbps;
@@ -226,11 +226,15 @@ int Layer1FrameEncoder::ChooseBound(const std::array<std::array<float, kSubbands
     int bestBound = 0;
     double leastNoise = 0;
     Layer1AllocationResult candidate;
-    std::array<float, kSubbands> intensityMnr{};  // needed once a joint bound is tried
+    std::array<float, kSubbands> intensityMnr{};  // worked out once a joint bound is tried
+    bool haveIntensityMnr = false;
     for (const int bound : {kSubbands, 16, 12, 8, 4}) {
         const int available = bound == kSubbands ? availableFor32 : allBits - fieldsFor(bound);
         if (available < 0) continue;
-        if (bound == 16) intensityMnr = IntensityMnr(slots_[0], slots_[1], smr);
+        if (bound < kSubbands && !haveIntensityMnr) {
+            intensityMnr = IntensityMnr(slots_[0], slots_[1], smr);
+            haveIntensityMnr = true;
+        }
         candidate = AllocateLayer1Bits(smr, channels_, bound, available);
         std::array<std::array<float, kSubbands>, 2> mnr{};
         float worst = 1e9f;
