@@ -220,7 +220,9 @@ void EncodingRunController::StartProgress(const std::vector<EncodeJob>& jobs, st
                    [encoderName, options](const EncodeJob& job) {
                      return ExpectedOutputBytes(job, encoderName, options);
                    });
-  progressTimer_->start();
+  // Started again, the timer would wait its whole interval anew before each of the ACM menu's
+  // calls, and calls shorter than that would never be shown.
+  if (!progressTimer_->isActive()) progressTimer_->start();
 }
 
 void EncodingRunController::ShowProgress() {

@@ -406,6 +406,30 @@ TEST_F(EncodingRunWindow, ProgressRisesToTheWholeWhileASlowEncoderWritesAndTheCa
   EXPECT_TRUE(form1_->findChild<QWidget*>("Frame2")->isEnabled());
 }
 
+// DWAV2MP3's ACM menu calls the encoder once per source: the shown count follows the calls
+// even when each is shorter than the progress tick.
+TEST_F(EncodingRunWindow, TheAcmMenusCallsAreCountedWhileTheyRun) {
+  const fs::path encoder = dir_ / "enc" / "dwav2mp3";
+  fs::create_directories(encoder.parent_path());
+  testing::WriteScript(encoder.string(), "sleep 0.15; printf mp3 > \"$2\"\n");
+  UseEncoder("Denial DWAV2MP3", encoder.string());
+  form1_->State().optionPanel.SetField(&EncoderOptionSet::AcmGui, "-_acmgui");
+  for (int i = 0; i < 10; ++i) AddSource("s" + std::to_string(i) + ".wav");
+  auto* line = form1_->findChild<QLabel*>("Label20");
+
+  QStringList lines;
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] { lines << line->text(); });
+  sampler.start(50);
+  controller_->Command5_Click();
+  sampler.stop();
+
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_TRUE(recorder_.boxes()[0].text.startsWith("Success! 10 ")) << recorder_.boxes()[0].text.toStdString();
+  EXPECT_FALSE(lines.filter(QRegularExpression("^[1-9] of 10 files")).isEmpty())
+      << lines.join('\n').toStdString();
+}
+
 // Stops once the first source is done and the others are being written, in one lane or three;
 // only the first is delivered and nothing else is left.
 class EncodingRunStop : public EncodingRunWindow, public ::testing::WithParamInterface<int> {};
