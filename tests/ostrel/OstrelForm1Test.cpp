@@ -2,7 +2,6 @@
 // refuses, one without an entry point and one that is missing.
 #include "ostrel/Form1.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -11,10 +10,10 @@
 
 #include <filesystem>
 
+#include "corvelle/TestApp.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "widgets/DialogRecorder.h"
-#include "widgets/ProgramLook.h"
 #include "widgets/Twips.h"
 
 namespace corvelle::ostrel {
@@ -22,22 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_ostrel";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* created = new QApplication(argc, argv);
-    ApplyProgramLook();
-    return created;
-  }();
-  return *app;
-}
-
 class OstrelForm1Test : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { testing::TestApp(); }
 
   void Open(const std::string& library = kTabControlLibrary) {
     form_ = std::make_unique<Form1>(library);
