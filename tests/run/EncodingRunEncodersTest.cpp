@@ -331,13 +331,14 @@ TEST(EncodingRunEncoders, TwoRunsAtOnceIntoOneFolderDeliverEachItsOwnSound) {
 
 // Stand-in encoders with the L3ENC command line: $1 is the source, $2 the output.
 struct ScriptedRun : RealRun {
-  explicit ScriptedRun(const std::string& body)
+  explicit ScriptedRun(const std::string& body,
+                       const std::vector<std::string>& sources = {"a.wav", "b.wav", "c.wav"})
       : RealRun("Fraunhofer L3ENC", "") {
     const fs::path encoder = dir / "enc" / "l3enc";
     fs::create_directories(encoder.parent_path());
     testing::WriteScript(encoder.string(), body);
     request.EncoderPath = encoder.string();
-    for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+    for (const std::string& name : sources) {
       const fs::path source = dir / "wav" / name;
       fs::create_directories(source.parent_path());
       std::ofstream(source) << "RIFF";
@@ -345,8 +346,8 @@ struct ScriptedRun : RealRun {
     }
   }
   std::string FailureText(const RunOutcome& outcome) const {
-    return FailureReport(3, outcome.collected.made, outcome.collected.totalBytes,
-                         request.OutputFolder)
+    return FailureReport(static_cast<int>(request.EncodingList.size()), outcome.collected.made,
+                         outcome.collected.totalBytes, request.OutputFolder)
         .text;
   }
 };
@@ -499,31 +500,22 @@ TEST(EncodingRunEncoders, FourLanesDeliverWhatOneLaneDelivers) {
 // A stand-in encoder that marks itself running, waits (up to 10 s) until four have started in
 // all, and notes how many run then: four lanes run four at once, never more.
 TEST(EncodingRunEncoders, FourLanesNeverRunMoreThanFourEncodersAtOnce) {
-  RealRun run("Fraunhofer L3ENC", "");
-  const fs::path running = run.dir / "running";
+  std::vector<std::string> sources;
+  for (int i = 0; i < 8; ++i) sources.push_back("s" + std::to_string(i) + ".wav");
+  ScriptedRun run("top=\"$(dirname \"$0\")/..\"\n"
+                  "touch \"$top/running/$$\"\n"
+                  "echo $$ >> \"$top/started\"\n"
+                  "n=0\n"
+                  "while [ \"$(wc -l < \"$top/started\")\" -lt 4 ] && [ $n -lt 200 ]; do\n"
+                  "  sleep 0.05; n=$((n + 1))\n"
+                  "done\n"
+                  "ls \"$top/running\" | wc -l >> \"$top/seen\"\n"
+                  "printf 'mp3 data' > \"$2\"\n"
+                  "rm \"$top/running/$$\"\n",
+                  sources);
   const fs::path seen = run.dir / "seen";
-  fs::create_directories(running);
-  const fs::path encoder = run.dir / "enc" / "l3enc";
-  fs::create_directories(encoder.parent_path());
-  testing::WriteScript(encoder.string(),
-                       "top=\"$(dirname \"$0\")/..\"\n"
-                       "touch \"$top/running/$$\"\n"
-                       "echo $$ >> \"$top/started\"\n"
-                       "n=0\n"
-                       "while [ \"$(wc -l < \"$top/started\")\" -lt 4 ] && [ $n -lt 200 ]; do\n"
-                       "  sleep 0.05; n=$((n + 1))\n"
-                       "done\n"
-                       "ls \"$top/running\" | wc -l >> \"$top/seen\"\n"
-                       "printf 'mp3 data' > \"$2\"\n"
-                       "rm \"$top/running/$$\"\n");
-  run.request.EncoderPath = encoder.string();
+  fs::create_directories(run.dir / "running");
   run.request.ParallelJobs = 4;
-  for (int i = 0; i < 8; ++i) {
-    const fs::path source = run.dir / "wav" / ("s" + std::to_string(i) + ".wav");
-    fs::create_directories(source.parent_path());
-    std::ofstream(source) << "RIFF";
-    run.Add(source);
-  }
   const RunOutcome outcome = run.Run();
   EXPECT_EQ(outcome.end, RunEnd::Success) << outcome.error;
   EXPECT_EQ(outcome.collected.made, 8);
