@@ -7,9 +7,7 @@ blade=$1
 makewav=$2
 seconds=${3:-60}
 runs=${4:-5}
-command -v hyperfine >/dev/null || { echo "hyperfine is needed" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/common.sh"
 "$makewav" "$work/source.wav" "$seconds"
 sources=""
 for i in 1 2 3 4 5 6 7 8; do
@@ -20,8 +18,8 @@ mkdir "$work/out"
 hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$work/times.csv" \
     -n one "BLADEENC_WORKERS=1 '$blade' -128 -quit -outdir='$work/out/' $sources" \
     -n parallel "'$blade' -128 -quit -outdir='$work/out/' $sources" >/dev/null
-one=$(awk -F, '$1 == "one" { print $4 }' "$work/times.csv")
-parallel=$(awk -F, '$1 == "parallel" { print $4 }' "$work/times.csv")
+one=$(median "$work/times.csv" one)
+parallel=$(median "$work/times.csv" parallel)
 workers=$(nproc)
 [ "$workers" -gt 8 ] && workers=8
 awk -v a="$one" -v b="$parallel" -v c="$workers" -v s="$seconds" 'BEGIN {

@@ -7,15 +7,9 @@ l3enc=$1
 makewav=$2
 seconds=${3:-180}
 runs=${4:-7}
-command -v hyperfine >/dev/null || { echo "hyperfine is needed" >&2; exit 1; }
+. "$(dirname "$0")/common.sh"
 command -v lame >/dev/null || { echo "the lame command is needed" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 "$makewav" "$work/music.wav" "$seconds"
-
-median() {  # the median time of the named command in a hyperfine CSV export
-    awk -F, -v name="$2" '$1 == name { print $4 }' "$1"
-}
 
 compare() {  # label, lame's quality options, l3enc's quality options
     hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$work/times.csv" \
