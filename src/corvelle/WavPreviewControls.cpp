@@ -7,6 +7,7 @@
 #include "corvelle/PlacedControl.h"
 #include "corvelle/PreviewBar.h"
 #include "corvelle/SourcePage.h"
+#include "widgets/QtText.h"
 
 namespace corvelle {
 namespace {
@@ -16,10 +17,6 @@ Widget* Control(QWidget& page, const char* name) {
   auto* widget = page.findChild<Widget*>(QString::fromLatin1(name));
   if (widget == nullptr) qFatal("No %s on the source tab", name);
   return widget;
-}
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -65,11 +62,11 @@ void WavPreviewControls::StopPreview() {
 }
 
 void WavPreviewControls::Show() {
-  const QString caption = Text(preview_.Command8Caption());
+  const QString caption = ToQString(preview_.Command8Caption());
   if (command8_->text() != caption) command8_->setText(caption);
   progressBar1_->SetFraction(preview_.PositionBar());
   progressBar2_->SetFraction(preview_.VolumeFractionShown());
-  const QString label = Text(preview_.Label10());
+  const QString label = ToQString(preview_.Label10());
   if (label10_->text() != label) {
     label10_->setText(label);
     SizeToText(label10_);
