@@ -4,34 +4,25 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "corvelle/FindControl.h"
 #include "corvelle/PlacedControl.h"
 #include "corvelle/PreviewBar.h"
 #include "corvelle/SourcePage.h"
 #include "widgets/QtText.h"
 
 namespace corvelle {
-namespace {
-
-template <typename Widget>
-Widget* Control(QWidget& page, const char* name) {
-  auto* widget = page.findChild<Widget*>(QString::fromLatin1(name));
-  if (widget == nullptr) qFatal("No %s on the source tab", name);
-  return widget;
-}
-
-}  // namespace
 
 WavPreviewControls::WavPreviewControls(QWidget& page, const SourcePage& source, QObject* parent)
     : QObject(parent), source_(source), preview_(media_, volume_) {
-  command8_ = Control<QPushButton>(page, "Command8");
-  progressBar1_ = Control<PreviewBar>(page, "ProgressBar1");
-  progressBar2_ = Control<PreviewBar>(page, "ProgressBar2");
-  label10_ = Control<QLabel>(page, "Label10");
+  command8_ = FindControl<QPushButton>(&page, QStringLiteral("Command8"));
+  progressBar1_ = FindControl<PreviewBar>(&page, QStringLiteral("ProgressBar1"));
+  progressBar2_ = FindControl<PreviewBar>(&page, QStringLiteral("ProgressBar2"));
+  label10_ = FindControl<QLabel>(&page, QStringLiteral("Label10"));
   connect(command8_, &QPushButton::clicked, this, &WavPreviewControls::Command8_Click);
-  connect(Control<QPushButton>(page, "Command9"), &QPushButton::clicked, this,
-          &WavPreviewControls::Command9_Click);
-  connect(Control<QPushButton>(page, "Command14"), &QPushButton::clicked, this,
-          &WavPreviewControls::Command14_Click);
+  connect(FindControl<QPushButton>(&page, QStringLiteral("Command9")), &QPushButton::clicked,
+          this, &WavPreviewControls::Command9_Click);
+  connect(FindControl<QPushButton>(&page, QStringLiteral("Command14")), &QPushButton::clicked,
+          this, &WavPreviewControls::Command14_Click);
 }
 
 WavPreviewControls::~WavPreviewControls() = default;
