@@ -97,7 +97,13 @@ TEST_F(EncoderTest, BladeEncWithOneWorkerGivesTheSameFiles) {
 TEST_F(EncoderTest, BladeEncWarnsAndEncodesWhenHighestIsNotAllowed) {
     const std::string source = Source("song.wav");
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);  // the plain user writes here
-    const ToolResult result = RunToolPrepared(kBladeEnc, {"-128", "-prio=Highest", "-quit", source}, [] {
+    // A copy the plain user can reach: the build folder may lie in a home closed to others.
+    const std::filesystem::path program = dir / "BladeEnc";
+    std::filesystem::copy_file(kBladeEnc, program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                              std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                              std::filesystem::perms::others_exec);
+    const ToolResult result = RunToolPrepared(program.string(), {"-128", "-prio=Highest", "-quit", source}, [] {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) return false;
         return getpriority(PRIO_PROCESS, 0) == 0;
     });
