@@ -22,7 +22,7 @@ RunProgressPanel::RunProgressPanel(QWidget* parent)
   setObjectName(QStringLiteral("Frame20"));
   setFont(ApplicationFont(kApplicationPointSize, true));
   setAutoFillBackground(true);
-  bar_ = Inside(new QProgressBar(this), QStringLiteral("ProgressBar1"), 120, 360, 5415, 285);
+  bar_ = Inside(new QProgressBar(this), QStringLiteral("ProgressBar20"), 120, 360, 5415, 285);
   bar_->setRange(0, kBarSteps);
   bar_->setTextVisible(false);
   line_ = Inside(new QLabel(this), QStringLiteral("Label20"), 120, 780, 5415, 255);

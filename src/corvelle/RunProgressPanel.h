@@ -15,7 +15,7 @@ struct ProgressEstimate;
 
 // Frame20 "Progress:", over the option panel Frame2 and just as large. Hidden while no run is
 // under way; during one it covers the option panel, which is disabled then. It holds the bar
-// ProgressBar1, the line Label20 ("3 of 8 files · 41 % · about 0:52 left") and the button
+// ProgressBar20, the line Label20 ("3 of 8 files · 41 % · about 0:52 left") and the button
 // Command20 "Stop", which asks once (it is disabled after the click until the next run).
 class RunProgressPanel : public CaptionedFrame {
   Q_OBJECT

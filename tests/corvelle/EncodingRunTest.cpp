@@ -369,7 +369,7 @@ TEST_F(EncodingRunWindow, ProgressRisesToTheWholeWhileASlowEncoderWritesAndTheCa
   AddSource("b.wav");
   AddSource("c.wav");
   const QString caption = form1_->windowTitle();
-  auto* bar = form1_->findChild<QProgressBar*>("ProgressBar1");
+  auto* bar = form1_->findChild<QProgressBar*>("ProgressBar20");
   auto* line = form1_->findChild<QLabel*>("Label20");
   auto* stop = form1_->findChild<QPushButton*>("Command20");
   ASSERT_NE(bar, nullptr);

@@ -523,6 +523,19 @@ TEST_F(Form1Test, SwitchBoxesSetTheirSwitchesAndAreSaved) {
     EXPECT_NE(saved.find(expected), std::string::npos) << expected;
 }
 
+// Controls are found by their names: a name names one control of the window.
+TEST_F(Form1Test, EveryControlNameIsUsedOnce) {
+  Start();
+  QStringList names;
+  for (const QWidget* widget : form_->findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) names << name;
+  }
+  names.sort();
+  for (qsizetype i = 1; i < names.size(); ++i)
+    EXPECT_NE(names[i - 1], names[i]) << names[i].toStdString();
+}
+
 TEST_F(Form1Test, TheParallelJobsBoxSetsItsKeyAndSitsBelowTheAboutText) {
   Start();
   auto* spin = Find<QSpinBox>("Spin1");
