@@ -262,9 +262,8 @@ TEST_F(EncodingRunWindow, TheScriptBearsTheProcessIdAndIsRemovedAfterTheRun) {
   AddSource("a.wav", false);
   EncodingRunController ownScript(*form1_, form1_->State(), [this] { return sources_; });
   ownScript.Command5_Click();
-  std::ifstream listing(dir_ / "enc" / "listing");
-  const std::string seen(std::istreambuf_iterator<char>(listing), {});
-  EXPECT_EQ(seen, "_mp3temp-" + std::to_string(QCoreApplication::applicationPid()) + ".sh\n");
+  EXPECT_EQ(fixture::ReadFileBytes(dir_ / "enc" / "listing"),
+            "_mp3temp-" + std::to_string(QCoreApplication::applicationPid()) + ".sh\n");
   EXPECT_TRUE(fs::is_empty(cache / "corvelle"));
   EXPECT_TRUE(recorder_.boxes().at(0).text.startsWith("Success! 1 MP3-File(s)"));
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "support/Mp3Fixture.h"
 #include "support/ProcessProbes.h"
 #include "tabctl32/DesktopIntegration.h"
 #include "support/ScopedEnv.h"
@@ -25,11 +26,6 @@ namespace fs = std::filesystem;
 using EntryPoint = std::int32_t (*)();
 
 constexpr const char* kMark = "X-Corvelle-Registered-By=libtabctl32";
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // What desktop-file-validate says of an entry, with its exit status when that is not 0; an
 // entry that passes gives the empty text (errors it calls "fatal in the future" still exit 0).
@@ -49,7 +45,8 @@ std::string ValidatorReport(const fs::path& entry) {
 std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), folder).string()] = fixture::ReadFileBytes(entry.path());
   return files;
 }
 
@@ -101,22 +98,24 @@ TEST_F(TabCtl32Test, RegisterTwiceThenUnregisterTwice) {
 
   ASSERT_EQ(registerServer_(), 0);
   for (const Program& program : Programs()) {
-    const std::string entry = ReadAll(data_ / program.desktopFile);
+    const std::string entry = fixture::ReadFileBytes(data_ / program.desktopFile);
     EXPECT_NE(entry.find("\nExec=" + program.path + "\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nTryExec=" + program.path + "\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nCategories=AudioVideo;Audio;\n"), std::string::npos);
     EXPECT_NE(entry.find(kMark), std::string::npos);
-    const std::string icon = ReadAll(data_ / program.iconFile);
+    const std::string icon = fixture::ReadFileBytes(data_ / program.iconFile);
     EXPECT_TRUE(icon.starts_with("<?xml")) << icon.substr(0, 40);
     EXPECT_NE(icon.find(kMark), std::string::npos);
     EXPECT_NE(icon.find("</svg>"), std::string::npos);
     EXPECT_EQ(ValidatorReport(data_ / program.desktopFile), "") << program.desktopFile;
   }
-  EXPECT_NE(ReadAll(data_ / Programs().front().desktopFile).find("\nMimeType=audio/x-wav;\n"),
+  EXPECT_NE(fixture::ReadFileBytes(data_ / Programs().front().desktopFile)
+                .find("\nMimeType=audio/x-wav;\n"),
             std::string::npos);
   // Frondel opens no file it is given: claiming MP3 files would make it the program that "&Play
   // MP3" (the shell's open) starts where no player is chosen, in place of the user's player.
-  EXPECT_EQ(ReadAll(data_ / "applications/mimeinfo.cache").find("audio/mpeg"), std::string::npos);
+  EXPECT_EQ(fixture::ReadFileBytes(data_ / "applications/mimeinfo.cache").find("audio/mpeg"),
+            std::string::npos);
 
   // Again: the same files, and no temporary one left behind.
   auto first = FilesBelow(data_);
@@ -152,7 +151,7 @@ TEST_F(TabCtl32Test, UnmarkedFilesOfOurNamesAreNotOurs) {
   EXPECT_NE(registerServer_(), 0);
   EXPECT_EQ(FilesBelow(data_), (std::map<std::string, std::string>{{corvelle.desktopFile, mine}}));
   EXPECT_NE(unregisterServer_(), 0);
-  EXPECT_EQ(ReadAll(data_ / corvelle.desktopFile), mine);
+  EXPECT_EQ(fixture::ReadFileBytes(data_ / corvelle.desktopFile), mine);
 
   // A folder of our icon's name is in the way too, and nothing is put in place before it.
   fs::remove(data_ / corvelle.desktopFile);
@@ -185,7 +184,7 @@ TEST_F(TabCtl32Test, AnInstalledLibraryNamesTheInstalledPrograms) {
   EXPECT_EQ(installedRegister(), 0);
   const std::string program = fs::canonical(root / INSTALL_BINDIR / "corvelle").string();
   const fs::path entryFile = data_ / "applications/org.corvelle.Corvelle.desktop";
-  const std::string entry = ReadAll(entryFile);
+  const std::string entry = fixture::ReadFileBytes(entryFile);
   std::string quoted = "\"" + program + "\"";
   quoted.replace(quoted.find('%'), 1, "%%");
   EXPECT_NE(entry.find("\nExec=" + quoted + "\n"), std::string::npos) << entry;
