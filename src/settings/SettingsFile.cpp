@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include <system_error>
 
 #include "common/Utf8.h"
+#include "common/WriteAll.h"
 
 namespace corvelle {
 namespace {
@@ -116,19 +116,6 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, const std::s
     if (stale) ::unlink(it->path().c_str());
     ::close(fd);
   }
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "common/Utf8.h"
+#include "common/WriteAll.h"
 #include "tabctl32/ShippedData.h"
 
 extern char** environ;
@@ -121,13 +122,7 @@ class PreparedFile {
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return false;
     temporary_ = name;
-    bool ok = ::fchmod(fd, 0644) == 0;
-    for (std::size_t done = 0; ok && done < content.size();) {
-      const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) ok = false;
-      else done += static_cast<std::size_t>(n);
-    }
+    bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, content);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     return ok;
