@@ -72,10 +72,15 @@ BatchWriteOutcome WriteText(const std::string& text, bool replace, const std::st
   return written && closed ? BatchWriteOutcome::Written : BatchWriteOutcome::CannotWrite;
 }
 
-// Posix: the header, a background subshell per lane with its blocks, "wait" and "exit".
+// Posix: the header, the interrupt's trap, a background subshell per lane with its blocks,
+// "wait" and "exit".
 std::string LaneScriptText(std::span<const BatchCommand> commands, std::size_t lanes,
                            const std::string& encoderName) {
   std::string text = HeaderText(PathStyle::Posix);
+  // A shell without job control starts background lanes with Ctrl+C and Ctrl+\ ignored, so an
+  // interrupt in the terminal window would end only the script and leave the encoders running
+  // unseen. The script passes it on to its whole group as the end it is meant to be.
+  text += "trap 'kill 0' INT QUIT\n";
   for (std::size_t lane = 0; lane < lanes; ++lane) {
     text += "(\n";
     for (std::size_t i = 0; i < commands.size(); ++i) {

@@ -2,7 +2,11 @@
 #include "run/BatchScript.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +15,7 @@
 
 #include "common/CommandQuoting.h"
 #include "platform/Fixtures.h"
+#include "platform/ProcessGroup.h"
 
 namespace corvelle {
 namespace {
@@ -221,6 +226,7 @@ TEST(BatchScriptLanes, ThreeLanesRunEachBlockOnceInListOrderInTheBackgroundAndWa
             "# This is a temporary Batch File used by Corvelle.\n"
             "# This File can be deleted\n"
             "\n"
+            "trap 'kill 0' INT QUIT\n"
             "(\n" + cd + "sleep 0.3; touch done0\n\n" + cd + "touch done3\n\n) &\n"
             "(\n" + cd + "touch done1\n\n" + cd + "touch done4\n\n) &\n"
             "(\n" + cd + "touch done2\n\n) &\n"
@@ -231,6 +237,47 @@ TEST(BatchScriptLanes, ThreeLanesRunEachBlockOnceInListOrderInTheBackgroundAndWa
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(fs::exists(folder / ("done" + std::to_string(i)))) << i;
   EXPECT_EQ(LaneOf(4, 3), 1u);
   EXPECT_EQ(LaneOf(4, 1), 0u);
+}
+
+// Ctrl+C in the terminal window reaches the whole group. A shell without job control starts
+// its background lanes with interrupts ignored; the script must end them all the same.
+TEST(BatchScriptLanes, AnInterruptEndsEveryLane) {
+  testing::ScratchFolder folder;
+  const std::string script = folder / "_mp3temp.sh";
+  std::vector<BatchCommand> commands;
+  for (int i = 0; i < 3; ++i)
+    commands.push_back({"touch began" + std::to_string(i) + "; sleep 60", folder.path().string()});
+  ASSERT_EQ(WriteBatchScript(commands, 2, kL3enc, script, PathStyle::Posix),
+            BatchWriteOutcome::Written);
+
+  // As a terminal starts it: a group of its own, interrupts at their defaults.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+  std::string shell = "/bin/sh";
+  std::string path = script;
+  char* argv[] = {shell.data(), path.data(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, &attributes, argv, environ), 0);
+  posix_spawnattr_destroy(&attributes);
+
+  const auto waitFor = [](const auto& condition) {
+    for (int i = 0; i < 200 && !condition(); ++i) usleep(50000);
+    return condition();
+  };
+  EXPECT_TRUE(waitFor([&] { return fs::exists(folder / "began0") && fs::exists(folder / "began1"); }));
+  kill(-pid, SIGINT);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(waitFor([&] { return !ProcessGroupRuns(pid); }));
+  kill(-pid, SIGKILL);
+  EXPECT_FALSE(fs::exists(folder / "began2"));
 }
 
 TEST(BatchScriptLanes, AScriptThatCannotBeWrittenIsReported) {
