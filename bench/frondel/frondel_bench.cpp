@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/RenameNoReplace.h"
+#include "tags/Id3v1Block.h"
 #include "tags/Renamer.h"
 #include "frondel/Form1.h"
 #include "widgets/FileList.h"
@@ -27,12 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Field(const std::string& text, std::size_t width) {
-  std::string field = text.substr(0, width);
-  field.resize(width, ' ');
-  return field;
-}
-
 // N files of 2000 bytes of frame-like bytes and a tag with "Artist k" and "Title k".
 void MakeFolder(const fs::path& folder, int count) {
   fs::create_directories(folder);
@@ -40,10 +35,10 @@ void MakeFolder(const fs::path& folder, int count) {
   while (audio.size() < 2000) audio += static_cast<char>(0x80 + audio.size() % 0x7F);
   for (int k = 0; k < count; ++k) {
     const std::string number = std::to_string(k);
-    const std::string tag = "TAG" + Field("Title " + number, 30) + Field("Artist " + number, 30) +
-                            Field("Album", 30) + Field("1999", 4) + Field("Comment", 30) +
-                            static_cast<char>(17);
-    std::ofstream(folder / ("track" + number + ".mp3"), std::ios::binary) << audio << tag;
+    const corvelle::Id3v1Tag tag{"Title " + number, "Artist " + number, "Album", "1999",
+                                 "Comment", 17};
+    std::ofstream(folder / ("track" + number + ".mp3"), std::ios::binary)
+        << audio << corvelle::BuildTagBlock(tag).bytes;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/RenameNoReplace.h"
+#include "tags/Id3v1Block.h"
 #include "tags/Renamer.h"
 
 namespace {
@@ -18,12 +19,10 @@ using namespace corvelle;
 
 // An MP3 stand-in: a few bytes and a tag whose title is "Same Title".
 void WriteTagged(const fs::path& path) {
-  std::string tag = "TAG";
-  std::string title = "Same Title";
-  title.resize(30, ' ');
-  tag += title + std::string(30, ' ') + std::string(30, ' ') + "1999" + std::string(30, ' ');
-  tag += static_cast<char>(12);
-  std::ofstream(path, std::ios::binary) << std::string(16, '\0') << tag;
+  Id3v1Tag tag;
+  tag.title = "Same Title";
+  tag.year = "1999";
+  std::ofstream(path, std::ios::binary) << std::string(16, '\0') << BuildTagBlock(tag).bytes;
 }
 
 RenamePattern TitleOnly() {

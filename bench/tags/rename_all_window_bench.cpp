@@ -18,6 +18,7 @@
 
 #include "corvelle/Form1.h"
 #include "platform/RenameNoReplace.h"
+#include "tags/Id3v1Block.h"
 #include "tags/Renamer.h"
 #include "widgets/DialogRecorder.h"
 
@@ -29,11 +30,10 @@ namespace fs = std::filesystem;
 using namespace corvelle;
 
 void WriteTagged(const fs::path& path) {
-  std::string title = "Same Title";
-  title.resize(30, ' ');
-  const std::string tag = "TAG" + title + std::string(60, ' ') + "1999" + std::string(30, ' ') +
-                          static_cast<char>(12);
-  std::ofstream(path, std::ios::binary) << std::string(16, '\0') << tag;
+  Id3v1Tag tag;
+  tag.title = "Same Title";
+  tag.year = "1999";
+  std::ofstream(path, std::ios::binary) << std::string(16, '\0') << BuildTagBlock(tag).bytes;
 }
 
 std::vector<std::string> FreshFiles(const fs::path& folder, int count) {
