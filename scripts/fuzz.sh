@@ -22,9 +22,10 @@ while getopts t:c option; do
   esac
 done
 shift $((OPTIND - 1))
-build=build-fuzz
+build="build-fuzz"
 jobs=$(nproc)
 
+# shellcheck disable=SC2046  # one target per corpus folder
 if [ $# -eq 0 ]; then set -- $(ls tests/fuzz/corpus); fi
 targets="$*"
 

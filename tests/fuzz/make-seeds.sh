@@ -13,12 +13,12 @@ wav() {  # folder name seconds sox-format-options... [-- effects]
   sox -D -n "$@" "$corpus/$folder/$name" synth "$length" sine 300-3000 vol 0.7
 }
 for folder in wave pcm; do
-  wav $folder u8-mono-8000.wav 0.05 -r 8000 -c 1 -b 8 -e unsigned-integer
-  wav $folder s16-stereo-44100.wav 0.02 -r 44100 -c 2 -b 16 -e signed-integer
-  wav $folder s24-mono-48000.wav 0.02 -r 48000 -c 1 -b 24 -e signed-integer
-  wav $folder s32-mono-22050.wav 0.02 -r 22050 -c 1 -b 32 -e signed-integer
-  wav $folder f32-stereo-32000.wav 0.01 -r 32000 -c 2 -b 32 -e floating-point
-  wav $folder s16-quad-11025.wav 0.01 -r 11025 -c 4 -b 16 -e signed-integer
+  wav "$folder" u8-mono-8000.wav 0.05 -r 8000 -c 1 -b 8 -e unsigned-integer
+  wav "$folder" s16-stereo-44100.wav 0.02 -r 44100 -c 2 -b 16 -e signed-integer
+  wav "$folder" s24-mono-48000.wav 0.02 -r 48000 -c 1 -b 24 -e signed-integer
+  wav "$folder" s32-mono-22050.wav 0.02 -r 22050 -c 1 -b 32 -e signed-integer
+  wav "$folder" f32-stereo-32000.wav 0.01 -r 32000 -c 2 -b 32 -e floating-point
+  wav "$folder" s16-quad-11025.wav 0.01 -r 11025 -c 4 -b 16 -e signed-integer
   sox -D -n -r 16000 -c 1 -b 16 "$corpus/$folder/s16-mono-16000-square.wav" synth 0.02 square 440 vol 0.5
 done
 # The encoder takes longer a frame: a few hundred frames each, at rates that need resampling too.
