@@ -8,6 +8,7 @@
 
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Placing.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowCentre.h"
 
@@ -49,12 +50,11 @@ Form1::Form1(std::string libraryName, QWidget* parent)
     int top;
   } frames[] = {{"Register:", "&Register ", 60}, {"Unregister:", "&Unregister ", 900}};
   for (int index = 0; index < 2; ++index) {
-    auto* frame = new CaptionedFrame(QString::fromLatin1(frames[index].frameCaption), this);
-    frame->setObjectName(QStringLiteral("Frame1_%1").arg(index));
-    setGeometryTwips(frame, 60, frames[index].top, 5415, 735);
-    auto* button = new QPushButton(QString::fromLatin1(frames[index].buttonCaption) + kLibraryShown, frame);
-    button->setObjectName(QStringLiteral("Command1_%1").arg(index));
-    setGeometryTwips(button, 1290, 270, 2745, 345);
+    auto* frame = Inside(new CaptionedFrame(QString::fromLatin1(frames[index].frameCaption), this),
+                         QStringLiteral("Frame1_%1").arg(index), 60, frames[index].top, 5415, 735);
+    auto* button = Inside(
+        new QPushButton(QString::fromLatin1(frames[index].buttonCaption) + kLibraryShown, frame),
+        QStringLiteral("Command1_%1").arg(index), 1290, 270, 2745, 345);
     connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
   }
 
@@ -63,9 +63,9 @@ Form1::Form1(std::string libraryName, QWidget* parent)
     int left;
   } bottom[] = {{"&Close", 4650}, {"&About", 30}};
   for (int index = 0; index < 2; ++index) {
-    auto* button = new QPushButton(QString::fromLatin1(bottom[index].caption), this);
-    button->setObjectName(QStringLiteral("Command2_%1").arg(index));
-    setGeometryTwips(button, bottom[index].left, 1770, 855, 315);
+    auto* button = Inside(new QPushButton(QString::fromLatin1(bottom[index].caption), this),
+                          QStringLiteral("Command2_%1").arg(index), bottom[index].left, 1770, 855,
+                          315);
     connect(button, &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
   }
   CentreOnScreen(this);
