@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,6 +26,14 @@ struct BladeCase {
     StreamExpectation expected;
 };
 
+// Whether this process may take on the nice value `nice` (tried in a child, which then ends).
+bool MayRaisePriority(int nice) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(setpriority(PRIO_PROCESS, 0, nice) == 0 ? 0 : 1);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 class BladeEncCases : public EncoderTest, public ::testing::WithParamInterface<BladeCase> {};
 
 TEST_P(BladeEncCases, WritesTheStreamTheOptionsAskFor) {
@@ -37,7 +47,12 @@ TEST_P(BladeEncCases, WritesTheStreamTheOptionsAskFor) {
     args.push_back(source);
     const ToolResult result = RunTool(kBladeEnc, args);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    const auto& options = GetParam().options;
+    const bool highest = std::find(options.begin(), options.end(), "-prio=Highest") != options.end();
+    if (highest && !MayRaisePriority(-10))  // a plain user: warned, and the file is still made
+        EXPECT_NE(result.err.find("running at Normal"), std::string::npos) << result.err;
+    else
+        EXPECT_EQ(result.err, "");
     ExpectStream(dir / "out" / "S~1.mp3", GetParam().expected, 2 * 44100, 44100);
 }
 
