@@ -214,8 +214,9 @@ class Run {
 }  // namespace
 
 std::size_t RunLanes(const RunRequest& request, unsigned processingUnits) {
-  const bool oneAtATime =
-      KindOf(request.EncoderName) == EncoderKind::BladeEnc || AcmMenuMode(request);
+  // The Windows dialect's script is always sequential (WriteBatchScript).
+  const bool oneAtATime = KindOf(request.EncoderName) == EncoderKind::BladeEnc ||
+                          AcmMenuMode(request) || request.style == PathStyle::Windows;
   std::size_t lanes = request.ParallelJobs > 0 ? static_cast<std::size_t>(request.ParallelJobs)
                                                : std::size_t{processingUnits};
   lanes = std::min(lanes, request.EncodingList.size());

@@ -73,7 +73,8 @@ struct RunOutcome {
 };
 
 // How many encoders a run starts at once: one for BladeEnc (which encodes on every core
-// itself) and for DWAV2MP3's ACM menu (which asks its questions); otherwise ParallelJobs, 0
+// itself), for DWAV2MP3's ACM menu (which asks its questions) and in the Windows dialect
+// (whose script is sequential); otherwise ParallelJobs, 0
 // meaning one per processing unit, and never more than there are sources (at least one).
 std::size_t RunLanes(const RunRequest& request,
                      unsigned processingUnits = std::thread::hardware_concurrency());

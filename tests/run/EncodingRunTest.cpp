@@ -292,6 +292,14 @@ TEST(EncodingRun, LanesComeFromParallelJobsTheProcessingUnitsAndTheSources) {
         << c.encoder << c.acmGui << " jobs " << c.parallelJobs << " sources " << c.sources
         << " units " << c.units;
   }
+  // The Windows dialect writes the sequential script whatever the setting; the progress must
+  // follow that one lane.
+  RunRequest windows;
+  windows.EncoderName = "Fraunhofer L3ENC";
+  windows.style = PathStyle::Windows;
+  windows.ParallelJobs = 4;
+  windows.EncodingList.assign(8, "c:\\wav\\a.wav");
+  EXPECT_EQ(RunLanes(windows, 15), 1u);
 }
 
 TEST(EncodingRun, TheEncodersStartingHearOfThePlannedSourcesAndTheirLanes) {
