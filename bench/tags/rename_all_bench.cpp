@@ -9,21 +9,13 @@
 #include <vector>
 
 #include "platform/RenameNoReplace.h"
-#include "tags/Id3v1Block.h"
+#include "SameTitleFile.h"
 #include "tags/Renamer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace corvelle;
-
-// An MP3 stand-in: a few bytes and a tag whose title is "Same Title".
-void WriteTagged(const fs::path& path) {
-  Id3v1Tag tag;
-  tag.title = "Same Title";
-  tag.year = "1999";
-  std::ofstream(path, std::ios::binary) << std::string(16, '\0') << BuildTagBlock(tag).bytes;
-}
 
 RenamePattern TitleOnly() {
   RenamePattern pattern;
@@ -47,7 +39,7 @@ void RenameAll(benchmark::State& state, bool remember) {
     std::vector<std::string> paths;
     for (int i = 0; i < files; ++i) {
       paths.push_back((folder / ("source" + std::to_string(i) + ".mp3")).string());
-      WriteTagged(paths.back());
+      WriteSameTitleFile(paths.back());
     }
     state.ResumeTiming();
     RenameWalk walk;

@@ -18,7 +18,7 @@
 
 #include "corvelle/Form1.h"
 #include "platform/RenameNoReplace.h"
-#include "tags/Id3v1Block.h"
+#include "SameTitleFile.h"
 #include "tags/Renamer.h"
 #include "widgets/DialogRecorder.h"
 
@@ -29,20 +29,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace corvelle;
 
-void WriteTagged(const fs::path& path) {
-  Id3v1Tag tag;
-  tag.title = "Same Title";
-  tag.year = "1999";
-  std::ofstream(path, std::ios::binary) << std::string(16, '\0') << BuildTagBlock(tag).bytes;
-}
-
 std::vector<std::string> FreshFiles(const fs::path& folder, int count) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::vector<std::string> paths;
   for (int i = 0; i < count; ++i) {
     paths.push_back((folder / ("source" + std::to_string(i) + ".mp3")).string());
-    WriteTagged(paths.back());
+    WriteSameTitleFile(paths.back());
   }
   return paths;
 }
